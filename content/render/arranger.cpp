@@ -34,15 +34,24 @@ std::vector<int> StrokeKeys(char symbol, const Chord& chord, const Chord& next, 
   const int third = root + chord.intervals[1];
   const int fifth = root + chord.intervals[2];
   switch (symbol) {
-    case '1': return {bass};
-    case '3': return {third};
-    case '5': return {fifth};
-    case '8': return {bass + octave};
-    case 't': return {third + octave};
-    case 'v': return {KeyFrom(lowestKey, fifth)};
-    case '>': return {KeyFrom(lowestKey, next.bass) - 1};
-    case 'p': return {root, fifth, root + octave};
-    default: break;
+    case '1':
+      return {bass};
+    case '3':
+      return {third};
+    case '5':
+      return {fifth};
+    case '8':
+      return {bass + octave};
+    case 't':
+      return {third + octave};
+    case 'v':
+      return {KeyFrom(lowestKey, fifth)};
+    case '>':
+      return {KeyFrom(lowestKey, next.bass) - 1};
+    case 'p':
+      return {root, fifth, root + octave};
+    default:
+      break;
   }
   std::vector<int> keys;
   for (const int interval : chord.intervals) keys.push_back(KeyFrom(lowestKey, root + interval));

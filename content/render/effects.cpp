@@ -42,8 +42,8 @@ Signal Sine(double seconds, const Curve& frequency) {
 
 Signal Saw(double seconds, const Curve& frequency) {
   double phase = Random(0, 1);
-  return Sampled(seconds,
-                 [&](double t) { return 2 * std::fmod(phase += frequency(t) / sampleRate, 1) - 1; });
+  return Sampled(
+      seconds, [&](double t) { return 2 * std::fmod(phase += frequency(t) / sampleRate, 1) - 1; });
 }
 
 Signal Shaped(Signal signal, const Curve& level) {
@@ -191,7 +191,8 @@ Signal ClapAlong(std::initializer_list<double> times) {
   constexpr int people = 50;
   Signal claps;
   for (const double time : times) {
-    for (int i = 0; i < people; ++i) Add(claps, Clap(), 1, time + Random(0, 0.03) + Random(0, 0.03));
+    for (int i = 0; i < people; ++i)
+      Add(claps, Clap(), 1, time + Random(0, 0.03) + Random(0, 0.03));
     Add(claps, Pop(140, 70, 0.06), 2.5, time + 0.02);
   }
   return InStadium(claps, 0.15);

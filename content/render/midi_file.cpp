@@ -48,7 +48,7 @@ void WriteMidi(const MidiPart& part, const std::string& path) {
   const Events tempo = {{0, {meta, setTempo, 3, micros >> 16, micros >> 8, micros}}};
 
   Events events = {{0, {programChange | part.channel, part.program}},
-                               {0, {controlChange | part.channel, reverbSend, part.reverb}}};
+                   {0, {controlChange | part.channel, reverbSend, part.reverb}}};
   // Note-offs go in first, so that on a shared tick they do not end the note that follows.
   for (const auto& note : part.notes) {
     events.insert({ticks(note.start + note.length), {noteOff | part.channel, note.key, 0}});

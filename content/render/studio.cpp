@@ -93,10 +93,10 @@ Sound Studio::Synthesize(const MidiPart& part) const {
   WriteMidi(part, midi.Path());
   std::vector<std::string> command = {"fluidsynth", "-niq", "-F", raw.Path()};
   for (const char* setting :
-       {"audio.file.type=raw", "audio.file.format=float", "synth.sample-rate=44100",
-        "synth.gain=1", "synth.dynamic-sample-loading=1", "synth.lock-memory=0",
-        "synth.chorus.active=0", "synth.reverb.room-size=0.62", "synth.reverb.damp=0.35",
-        "synth.reverb.width=1", "synth.reverb.level=0.8"}) {
+       {"audio.file.type=raw", "audio.file.format=float", "synth.sample-rate=44100", "synth.gain=1",
+        "synth.dynamic-sample-loading=1", "synth.lock-memory=0", "synth.chorus.active=0",
+        "synth.reverb.room-size=0.62", "synth.reverb.damp=0.35", "synth.reverb.width=1",
+        "synth.reverb.level=0.8"}) {
     command.insert(command.end(), {"-o", setting});
   }
   command.insert(command.end(), {soundFont, midi.Path()});
@@ -124,7 +124,8 @@ std::map<int, double> Studio::MeasureDelays(MidiPart part) const {
       throw std::runtime_error("program " + std::to_string(part.program) + " has no key " +
                                std::to_string(note.key));
     }
-    const auto onset = std::ranges::find_if(attack, [&](float x) { return std::abs(x) > threshold; });
+    const auto onset =
+        std::ranges::find_if(attack, [&](float x) { return std::abs(x) > threshold; });
     delays[note.key] = std::min(longestDelay, double(onset - attack.begin()) / sampleRate);
   }
   return delays;
