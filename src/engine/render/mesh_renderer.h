@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/node.h"
+
+namespace nutmeg::engine {
+
+/// Draws a mesh at its node.
+class MeshRenderer final : public Component {
+ public:
+  MeshPtr mesh;
+  /// Changing it changes every renderer that shares it.
+  MaterialPtr sharedMaterial;
+  bool castsShadows = false;
+  bool receivesShadows = false;
+
+  /// The first call puts a copy of the shared material, its own, in that one's place.
+  Material& OwnMaterial();
+};
+
+}  // namespace nutmeg::engine

@@ -1,0 +1,19 @@
+#include "host/common/temporary_folder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace nutmeg::host {
+
+TemporaryFolder::TemporaryFolder()
+    : path(std::filesystem::temp_directory_path() / "nutmeg-XXXXXX") {
+  if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+}  // namespace nutmeg::host

@@ -1,0 +1,46 @@
+#include "host/headless/headless_host.h"
+
+#include <filesystem>
+
+#include "engine/app/app.h"
+#include "engine/app/job.h"
+#include "host/common/asset_folder.h"
+
+namespace nutmeg::host {
+
+HeadlessHost::HeadlessHost(const std::string& dataFolder, std::uint64_t seed) : seed(seed) {
+  info = {.model = "Headless",
+          .operatingSystem = "Android",
+          .uniqueId = "headless",
+          .systemMemoryMb = 4096,
+          .graphicsMemoryMb = 1024,
+          .graphicsName = "Off-screen",
+          .graphicsVendor = "None",
+          .graphicsVersion = "OpenGL ES 3.0"};
+  const std::string data = std::filesystem::absolute(dataFolder);
+  folders = {.assets = FindAssetFolder(), .data = data, .desktop = data + "/Desktop"};
+}
+
+void HeadlessHost::Step(float seconds) {
+  RealWork::HoldBack(seconds);
+  utcNow = utcNow.AddSeconds(seconds);
+  App::Current().Step(seconds);
+}
+
+std::vector<HeadlessHost::LogLine> HeadlessHost::LogLines() const {
+  const std::lock_guard lock(logMutex);
+  return logLines;
+}
+
+void HeadlessHost::ClearLog() {
+  const std::lock_guard lock(logMutex);
+  logLines.clear();
+}
+
+void HeadlessHost::WriteLog(LogLevel level, std::string_view text) {
+  const std::lock_guard lock(logMutex);
+  if (keepLog) logLines.push_back({level, std::string(text)});
+  if (printLog) Log::WriteToStandardError(level, text);
+}
+
+}  // namespace nutmeg::host

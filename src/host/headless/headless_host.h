@@ -1,0 +1,62 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/app/host.h"
+
+namespace nutmeg::host {
+
+/// A device without a display or a speaker, on a clock that moves only when it is stepped. With the
+/// same seed and the same steps, a launch goes the same way every time.
+class HeadlessHost final : public Host {
+ public:
+  struct LogLine {
+    LogLevel level;
+    std::string text;
+  };
+
+  explicit HeadlessHost(const std::string& dataFolder, std::uint64_t seed = 1);
+
+  /// Lets `seconds` pass, and runs them as one frame of the current `App`.
+  void Step(float seconds);
+
+  /// The lines kept so far; see `keepLog`.
+  std::vector<LogLine> LogLines() const;
+  void ClearLog();
+
+  // The device, for its user to arrange.
+  DeviceInfo info;
+  Folders folders;
+  Pixels screenSize{540, 960};
+  Reachability network = Reachability::LocalNetwork;
+  DateTime utcNow = DateTime::From({2026, 1, 1, 12});
+  int utcOffset = 0;
+  std::uint64_t seed;
+  bool keepLog = false;
+  /// Whether the log goes to standard error.
+  bool printLog = false;
+
+  // What the game asked of the device.
+  std::vector<std::string> openedUrls;
+  int vibrations = 0;
+
+  const DeviceInfo& Info() const override { return info; }
+  const Folders& Paths() const override { return folders; }
+  Pixels ScreenSize() const override { return screenSize; }
+  Reachability Network() const override { return network; }
+  DateTime UtcNow() const override { return utcNow; }
+  int UtcOffset() const override { return utcOffset; }
+  std::uint64_t RandomSeed() override { return seed; }
+  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void Vibrate() override { ++vibrations; }
+  void DrawFrame() override {}
+  void WriteLog(LogLevel level, std::string_view text) override;
+
+ private:
+  mutable std::mutex logMutex;
+  std::vector<LogLine> logLines;
+};
+
+}  // namespace nutmeg::host
