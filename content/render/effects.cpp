@@ -214,6 +214,14 @@ Signal Chant(std::initializer_list<Syllable> syllables) {
   return InStadium(chant, 0.25);
 }
 
+/// Cuts off the inaudible end, which would only keep one of the game's sound players busy.
+Signal Trimmed(Signal signal) {
+  const float inaudible = Peak(signal) * Gain(-48);
+  while (std::abs(signal.back()) < inaudible) signal.pop_back();
+  FadeOut(signal, 0.01);
+  return signal;
+}
+
 struct Effect {
   const char* name;
   double peak;  ///< dBFS; what plays during a song stays under the music
@@ -274,8 +282,7 @@ std::vector<Effect> InterfaceEffects() {
 void WriteEffects(const std::string& folder) {
   for (const auto& family : {BallEffects(), CrowdEffects(), InterfaceEffects()}) {
     for (const auto& [name, peak, signal] : family) {
-      Sound sound = {Normalized(Filter::HighPass(35)(signal))};
-      FadeOut(sound[0], 0.01);
+      Sound sound = {Normalized(Trimmed(Filter::HighPass(35)(signal)))};
       Amplify(sound, Gain(peak));
       WriteWav(sound, folder + "/" + name + ".wav");
     }

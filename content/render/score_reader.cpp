@@ -46,6 +46,11 @@ std::smatch Match(const std::string& word, const std::regex& form, const char* w
   return parts;
 }
 
+float Number(const std::string& word) {
+  static const std::regex form(R"([+-]?\d{1,3}(\.\d+)?)");
+  return std::stof(Match(word, form, "a number")[0]);
+}
+
 /// Semitones above C of a name such as "f#" or "Bb".
 int Semitones(const std::string& name) {
   const auto natural = std::string_view("c d ef g a b").find(char(std::tolower(name[0])));
@@ -62,7 +67,7 @@ int NearestKey(const std::string& name, int previousKey) {
 }
 
 int NoteValue(const std::string& number) {
-  const int parts = std::stoi(number);
+  const int parts = int(Number(number));
   Require(parts > 0 && 4 * ticksPerBeat % parts == 0, "no such note value: " + number);
   return 4 * ticksPerBeat / parts;
 }
@@ -82,7 +87,7 @@ Chord ParseChord(const std::string& word) {
 }
 
 Pattern ParsePattern(const std::string& player, const Words& beats) {
-  Pattern pattern{.player = player, .strokes = {}};
+  Pattern pattern{.player = player};
   for (const auto& beat : beats) {
     if (beat == "|") continue;
     Require(ticksPerBeat % beat.size() == 0 &&
@@ -99,6 +104,7 @@ Pattern ParsePattern(const std::string& player, const Words& beats) {
       pattern.length += step;
     }
   }
+  Require(pattern.length > 0, "a pattern must have beats");
   return pattern;
 }
 
@@ -134,9 +140,11 @@ class ScoreReader {
         {"opening", Groove::Kind::Opening},
         {"fill", Groove::Kind::Fill}};
     if (keyword == "tempo") {
-      score.tempo = std::stod(words[0]);
+      score.tempo = Number(words[0]);
+      Require(score.tempo > 0, "the tempo must be above 0");
     } else if (keyword == "beats") {
-      score.barLength = std::stoi(words[0]) * ticksPerBeat;
+      score.barLength = int(Number(words[0]) * ticksPerBeat);
+      Require(score.barLength > 0, "a bar must have beats");
     } else if (keyword == "voice") {
       ReadVoice(words);
     } else if (keyword == "phrase") {
@@ -167,7 +175,8 @@ class ScoreReader {
   void ReadVoice(const Words& words) {
     static const std::regex keyForm("([a-g][#b]?)([0-8])");
     Require(words.size() >= 4, "a voice needs a name, a program, a level and a pan");
-    Voice voice{std::stoi(words[1]), std::stof(words[2]), std::stof(words[3])};
+    Voice voice{int(Number(words[1])), Number(words[2]), Number(words[3])};
+    Require(std::abs(voice.pan) <= 1, "a pan runs from -1 to 1");
     if (words.size() > 4) {
       const auto parts = Match(words[4], keyForm, "a key");
       voice.lowestKey = Key(parts[1], std::stoi(parts[2]));
@@ -236,7 +245,7 @@ class ScoreReader {
       if (word.starts_with("targets=")) {
         section.targetGrid = NoteValue(value);
       } else if (word.starts_with("key=")) {
-        section.transpose = std::stoi(value);
+        section.transpose = int(Number(value));
       } else if (word == "soft") {
         section.isSoft = true;
       } else if (score.grooves.contains(word)) {
