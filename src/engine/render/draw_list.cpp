@@ -24,7 +24,7 @@ void DrawList::Clear() {
 void AppendQuad(std::vector<FlatVertex>& triangles, const Rect& place, const Rect& uv,
                 Color color) {
   const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
-  for (const Vec2 corner : corners) {
+  for (const Vec2& corner : corners) {
     triangles.push_back(
         {Vec3(place.position + place.size * corner, 0), uv.position + uv.size * corner, color});
   }
