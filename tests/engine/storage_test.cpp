@@ -1,0 +1,62 @@
+#include <filesystem>
+
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/io/resources.h"
+#include "support/engine_test.h"
+
+namespace nutmeg {
+namespace {
+
+using StorageTest = test::EngineTest;
+
+TEST_F(StorageTest, PreferencesSurviveAQuitAndOnlySavedOnesAKill) {
+  Preferences::SetInt("level", 3);
+  Preferences::SetFloat("latency", 1);
+  Preferences::SetString("language", "ja-JP");
+  Relaunch();
+  Preferences::SetInt("level", 4);
+  KillAndRelaunch();
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
+  EXPECT_EQ(Preferences::GetFloat("latency"), 1);
+  EXPECT_EQ(Preferences::GetString("language"), "ja-JP");
+  EXPECT_EQ(Preferences::GetInt("language", -1), -1);
+  Preferences::DeleteAll();
+  Relaunch();
+  EXPECT_FALSE(Preferences::Has("level"));
+}
+
+TEST_F(StorageTest, DamagedPreferencesGiveTheDefaultsAndOneLine) {
+  for (const char* text : {"", "{\"level\": 3", "[1]", "{\"level\": 99999999999}"}) {
+    Files::Write(Files::InDataFolder(Preferences::fileName), text);
+    KillAndRelaunch();
+    host.ClearLog();
+    EXPECT_EQ(Preferences::GetInt("level", 1) + Preferences::GetInt("other", 1), 2) << text;
+    EXPECT_EQ(host.LogLines().size(), 1u) << text;
+  }
+}
+
+TEST_F(StorageTest, AnUnfinishedWriteLeavesTheOldFileWhole) {
+  const std::string path = dataFolder / "save";
+  Files::Write(path, "old");
+  {
+    PendingFile unfinished(path);
+    unfinished.Append(Bytes(100, 'x'));
+    EXPECT_EQ(Files::ReadText(path), "old");
+    Files::Write(path, "new");
+    unfinished.Append(Bytes(100, 'x'));
+  }
+  EXPECT_EQ(Files::ReadText(path), "new");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
+  EXPECT_THROW(Files::Write(path + "/below", "x"), std::system_error);
+}
+
+TEST_F(StorageTest, ResourceNamesStayInsideTheAssets) {
+  EXPECT_TRUE(Resources::ReadText("languages/en-UK"));
+  for (const char* name : {"../README.md", "/etc/passwd", "languages", ""}) {
+    EXPECT_FALSE(Resources::Read(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace nutmeg
