@@ -33,6 +33,7 @@ class DrawList {
   void Clear();
 
   std::span<const FlatVertex> Vertices() const { return vertices; }
+  std::span<FlatVertex> EditVertices() { return vertices; }
   std::span<const Batch> Batches() const { return batches; }
 
  private:

@@ -79,6 +79,15 @@ class Node final : public Object {
     }
     return nullptr;
   }
+  /// As `Get`, among the live components.
+  template <class T>
+  T* GetLive() const {
+    for (const auto& component : components) {
+      T* found = component->IsLive() ? dynamic_cast<T*>(component.get()) : nullptr;
+      if (found) return found;
+    }
+    return nullptr;
+  }
   template <class T>
   T& GetOrAdd() {
     T* found = Get<T>();

@@ -17,6 +17,9 @@ class Canvas final : public Component {
 
   Vec2 referenceSize{480, 854};
 
+  Canvas();
+
+  float PixelsPerUnit() const;
   Vec2 ScreenToWorld(Vec2 screen) const;
   Vec2 WorldToScreen(Vec3 world) const;
   /// From the world to clip space.
@@ -26,6 +29,13 @@ class Canvas final : public Component {
   void Draw(DrawList& list);
   /// The live canvases in the order to draw them: the game's in scene order, then the cover's.
   static std::span<Canvas* const> All();
+
+ private:
+  friend class UiSystem;
+
+  void FitToScreen();
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// Fades and switches all the UI at and below its node.

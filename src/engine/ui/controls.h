@@ -16,6 +16,21 @@ class Control : public Component, public PressHandler {
 
   /// Also asks the canvas groups above it.
   bool IsInteractable() const;
+  /// Whether it is a mere display just now: not dimmed, and the pointer passes through.
+  virtual bool IsOnlyShown() const { return false; }
+
+  /// Starts it sinking, or rising again.
+  void ShowHeld(bool value);
+  float DrawnScale() const;
+  float DrawnAlpha() const;
+
+ private:
+  /// 0 at rest, 1 when fully down.
+  float PressDepth() const;
+
+  bool held = false;
+  float depthAtChange = 0;
+  double changedAt = 0;
 };
 
 class Button : public Control {
@@ -42,7 +57,14 @@ class Toggle : public Control {
 
   void OnPointerClick(const PointerEvent& event) override;
 
+ protected:
+  // The marks and the group may be given after the value.
+  void OnEnable() override { SetOnSilently(isOn); }
+  void OnFirstFrame() override { SetOnSilently(isOn); }
+
  private:
+  void Change(bool value, bool announce);
+
   bool isOn = false;
 };
 
@@ -51,6 +73,11 @@ class ToggleGroup final : public Component {
  public:
   /// Whether a click may switch off the one that is on.
   bool allowSwitchOff = false;
+
+ private:
+  friend class Toggle;
+
+  Ref<Toggle> switchedOn;
 };
 
 /// A value chosen along the width of its node, or only shown when it is not interactable.
@@ -63,6 +90,8 @@ class Slider : public Control, public DragHandler {
   Ref<Node> fill, handle;
   Event<float> onValueChanged;
 
+  Slider() { pressedScale = 1; }
+
   float Value() const { return value; }
   /// Keeps it within the range, and raises `onValueChanged` when it changes.
   void SetValue(float newValue);
@@ -70,7 +99,19 @@ class Slider : public Control, public DragHandler {
   /// 0..1 over the range.
   float NormalizedValue() const;
 
+  bool IsOnlyShown() const override { return !interactable; }
+  void OnPointerDown(const PointerEvent& event) override { MoveTo(event.position); }
+  void OnDrag(const PointerEvent& event) override { MoveTo(event.position); }
+
+ protected:
+  // The parts and the range may be given after the value.
+  void OnEnable() override { PlaceParts(); }
+  void OnLateUpdate() override { PlaceParts(); }
+
  private:
+  void MoveTo(Vec2 screen);
+  void PlaceParts();
+
   float value = 0;
 };
 

@@ -17,6 +17,8 @@ class Graphic : public Component, public CanvasDrawable {
   void DrawOnCanvas(DrawList& list, float alpha, const std::optional<Rect>& clip) override;
 
  protected:
+  /// Around what it draws, in the node's space. Out of sight, its triangles are not built.
+  virtual Rect Extent() { return node.LocalRect(); }
   /// Appends its triangles in the node's space, and returns their texture.
   virtual TexturePtr BuildTriangles(std::vector<FlatVertex>& triangles) = 0;
 };

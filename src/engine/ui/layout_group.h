@@ -16,6 +16,13 @@ class LayoutGroup : public Component {
 
   /// Lays out now, for a caller that must measure before the layout step.
   virtual void Apply() = 0;
+
+ protected:
+  /// The rectangle inside the padding, after fitting the node to children of that length.
+  Rect MakeRoom(int axis, float length);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// One row or one column.
@@ -44,7 +51,7 @@ class VerticalLayoutGroup final : public LineLayoutGroup {
   VerticalLayoutGroup() : LineLayoutGroup(true) {}
 };
 
-/// Rows of equal cells, from the top.
+/// Rows of equal cells, from the top. Each child takes the size of a cell.
 class GridLayoutGroup final : public LayoutGroup {
  public:
   Vec2 cellSize{100};

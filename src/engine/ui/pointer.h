@@ -7,7 +7,8 @@
 // A press goes to the top-most node that stops the pointer, and from there up to the first node
 // with a `PressHandler`. Once the pointer has moved a little it is a drag, which goes up from the
 // same place to the first node with a `DragHandler`; when that is another node, the press ends
-// there without a click. Every live handler on the chosen node is told. A pause ends both.
+// there without a click. On one and the same node, any movement is a drag. Every live handler on
+// the chosen node is told. A pause ends both.
 namespace nutmeg::engine {
 
 struct PointerEvent {
@@ -31,6 +32,9 @@ class PressHandler {
 
 class DragHandler {
  public:
+  /// At a press that may become its drag. True when the press only served to stop something that
+  /// was moving; no `PressHandler` then hears of it.
+  virtual bool CatchMotion() { return false; }
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   /// After `OnPointerUp`.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/text/text_layout.h"
+#include "engine/text/text_block.h"
 #include "engine/ui/graphic.h"
 
 namespace nutmeg::engine {
@@ -19,7 +19,10 @@ class Text final : public Graphic {
   std::string PlainText() const;
 
  private:
+  Rect Extent() override;
   TexturePtr BuildTriangles(std::vector<FlatVertex>& triangles) override;
+
+  TextBlock block;
 };
 
 }  // namespace nutmeg::engine
