@@ -9,7 +9,8 @@ namespace {
 
 constexpr char32_t zeroWidthSpace = 0x200B;
 constexpr std::u32string_view neverFirst =
-    U"!%),.:;?]}…’”、。，．：；？！）］｝〉》」』】〕・ー～〜々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    U"!%),.:;?]}"
+    U"…’”、。，．：；？！）］｝〉》」』】〕・ー～〜々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view neverLast = U"([{‘“（［｛〈《「『【〔";
 
 // Korean is left out: it has spaces between its words.

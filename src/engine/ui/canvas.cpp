@@ -69,9 +69,7 @@ void Canvas::Draw(DrawList& list) {
 
 std::span<Canvas* const> Canvas::All() { return UiSystem::Current().Canvases(); }
 
-void Canvas::FitToScreen() {
-  node.SetSize({referenceSize.x, ScreenSize().y / PixelsPerUnit()});
-}
+void Canvas::FitToScreen() { node.SetSize({referenceSize.x, ScreenSize().y / PixelsPerUnit()}); }
 
 void Canvas::OnEnable() {
   FitToScreen();

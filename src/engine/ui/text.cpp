@@ -25,9 +25,7 @@ float DetailFor(float scale) {
 
 }  // namespace
 
-Vec2 Text::PreferredSize() {
-  return Extent().size;
-}
+Vec2 Text::PreferredSize() { return Extent().size; }
 
 std::string Text::PlainText() const { return style.richText ? StripTags(text) : text; }
 
