@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/render/listed.h"
 #include "engine/render/texture.h"
-#include "engine/scene/node.h"
 
 namespace nutmeg::engine {
 
 /// Draws the world as seen along its node's +z. Cameras draw in order of `depth`, and then the UI.
-class Camera final : public Component {
+class Camera final : public Listed<Camera> {
  public:
   enum class ClearMode { SolidColor, DepthOnly };
 
@@ -27,6 +27,13 @@ class Camera final : public Component {
   /// x and y are pixels from the lower left, and z is the distance in front of the camera.
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
+
+  /// From the world to the camera's own space; the node's scale is left out.
+  Mat4 View() const;
+  /// From there to clip space, for a picture of that size.
+  Mat4 Projection(Pixels size) const;
+  /// Half the width and height of what such a picture shows at `distance`, in world units.
+  Vec2 HalfExtent(Pixels size, float distance) const;
 
   /// What this camera alone sees now, drawn off screen. Null when there is no graphics device.
   TexturePtr RenderToTexture(Pixels size);

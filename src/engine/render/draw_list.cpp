@@ -3,10 +3,12 @@
 namespace nutmeg::engine {
 
 void DrawList::Add(std::span<const FlatVertex> triangles, const TexturePtr& texture,
-                   const Mat4& toWorld, float alpha, const std::optional<Rect>& clip) {
+                   const Mat4& toWorld, float alpha, const std::optional<Rect>& clip,
+                   bool additive) {
   if (triangles.empty()) return;
-  if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip) {
-    batches.push_back({texture, clip, static_cast<int>(vertices.size())});
+  if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip ||
+      batches.back().additive != additive) {
+    batches.push_back({texture, clip, static_cast<int>(vertices.size()), 0, additive});
   }
   batches.back().vertexCount += static_cast<int>(triangles.size());
   for (FlatVertex vertex : triangles) {

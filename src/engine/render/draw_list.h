@@ -25,11 +25,13 @@ class DrawList {
     std::optional<Rect> clip;
     int firstVertex = 0;
     int vertexCount = 0;
+    /// Whether it adds its light to the picture, in place of covering it.
+    bool additive = false;
   };
 
   /// Three vertices to a triangle. They are moved by `toWorld`, and their opacity times `alpha`.
   void Add(std::span<const FlatVertex> triangles, const TexturePtr& texture, const Mat4& toWorld,
-           float alpha = 1, const std::optional<Rect>& clip = {});
+           float alpha = 1, const std::optional<Rect>& clip = {}, bool additive = false);
   void Clear();
 
   std::span<const FlatVertex> Vertices() const { return vertices; }

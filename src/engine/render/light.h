@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
-#include "engine/scene/node.h"
+#include "engine/render/listed.h"
 
 namespace nutmeg::engine {
 
@@ -9,7 +9,7 @@ enum class ShadowKind { None, Hard, Soft };
 enum class ShadowResolution { Low, Medium, High, VeryHigh };
 
 /// The scene's light: it shines along its node's +z. The first live one counts.
-class DirectionalLight final : public Component {
+class DirectionalLight final : public Listed<DirectionalLight> {
  public:
   Color color = Color::white;
   float intensity = 1;
@@ -19,6 +19,8 @@ class DirectionalLight final : public Component {
   ShadowKind shadows = ShadowKind::None;
   /// How much of the direct light a shadow takes away.
   float shadowStrength = 0.7f;
+  /// How far from the camera shadows reach. The shorter, the finer they are.
+  float shadowDistance = 25;
 
   /// Lit surfaces fade to `fogColor` between these two distances; not at all when they are equal.
   Color fogColor;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/render/listed.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/scene/node.h"
 
 namespace nutmeg::engine {
 
 /// Draws a mesh at its node.
-class MeshRenderer final : public Component {
+class MeshRenderer final : public Listed<MeshRenderer> {
  public:
   MeshPtr mesh;
   /// Changing it changes every renderer that shares it.
@@ -17,6 +17,9 @@ class MeshRenderer final : public Component {
 
   /// The first call puts a copy of the shared material, its own, in that one's place.
   Material& OwnMaterial();
+
+ private:
+  MaterialPtr ownMaterial;
 };
 
 }  // namespace nutmeg::engine

@@ -3,16 +3,17 @@
 #include <span>
 
 #include "engine/base/curve.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/listed.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/node.h"
 
 namespace nutmeg::engine {
 
 struct Particle {
   Vec3 position{0};  ///< In the world.
   Vec3 velocity{0};
-  float rotation = 0;  ///< Degrees.
+  float rotation = 0;  ///< Degrees, clockwise.
   float spin = 0;      ///< Degrees a second.
   float size = 1;
   Color color = Color::white;
@@ -22,7 +23,7 @@ struct Particle {
 };
 
 /// Emits sprites that face the camera, on scaled time. Under a canvas they are drawn with the UI.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Listed<ParticleSystem>, public CanvasDrawable {
  public:
   /// A value drawn anew for each particle.
   struct Range {
@@ -32,6 +33,8 @@ class ParticleSystem final : public Component {
   SpritePtr sprite;
   Blending blending = Blending::Transparent;
   int maxParticles = 100;
+  /// In the world; see `SpriteRenderer::sortingOrder`.
+  int sortingOrder = 0;
 
   /// Seconds of emitting after `Play`.
   float duration = 1;
@@ -68,7 +71,28 @@ class ParticleSystem final : public Component {
   bool IsStopped() const;
 
   /// The living particles, to read or to change.
-  std::span<Particle> Particles();
+  std::span<Particle> Particles() { return particles; }
+
+  /// Appends the particles, in the world, each in the plane of these two unit vectors.
+  void AppendTriangles(std::vector<FlatVertex>& triangles, Vec3 right, Vec3 up) const;
+  void DrawOnCanvas(DrawList& list, float alpha, const std::optional<Rect>& clip) override;
+
+ private:
+  void OnEnable() override;
+  /// Stops and clears it.
+  void OnDisable() override;
+  void OnUpdate() override;
+
+  void MoveParticles(float seconds);
+  void EmitOverTime(float seconds);
+  Particle NewParticle() const;
+
+  std::vector<Particle> particles;
+  std::vector<FlatVertex> canvasTriangles;
+  bool emitting = false;
+  float playTime = 0;
+  /// The part of a particle that the rate has earned, but that is not yet emitted.
+  float owed = 0;
 };
 
 }  // namespace nutmeg::engine

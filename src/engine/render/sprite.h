@@ -16,6 +16,9 @@ struct Sprite {
   Edges border;
   /// In the world. The UI has its own scale; see `Image::borderScale`.
   float pixelsPerUnit = 100;
+
+  /// `rect` in texture coordinates, 0..1.
+  Rect Uv() const;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

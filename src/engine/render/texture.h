@@ -9,6 +9,15 @@
 
 namespace nutmeg::engine {
 
+/// A rectangle of whole pixels, from `min` up to, but not including, `max`.
+struct PixelArea {
+  Pixels min{0};
+  Pixels max{0};
+
+  Pixels Size() const { return max - min; }
+  bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+};
+
 /// A picture in memory: four bytes a pixel (red, green, blue, opacity; not premultiplied), rows
 /// from the bottom up. The renderer keeps a copy for as long as the texture lives.
 class Texture {
@@ -23,19 +32,30 @@ class Texture {
   Color At(Pixels point) const;
   std::span<const std::uint8_t> Data() const { return data; }
   /// The pixels, for changing; the renderer takes the change up when it next draws them.
-  std::span<std::uint8_t> Edit();
+  std::span<std::uint8_t> Edit() { return Edit({Pixels(0), size}); }
+  /// All the pixels again, for changing only those in `area`: the renderer then takes up no more.
+  std::span<std::uint8_t> Edit(const PixelArea& area);
+  /// For the renderer: the area that holds all the edits since the last call.
+  PixelArea TakeChanges();
+
+  // Both are read when it is first drawn.
 
   /// Whether it tiles beyond its edges.
   bool repeats = false;
+  /// How often it is halved for drawing small. Pictures that share it must lie 2 to the power of
+  /// this many pixels apart. A texture that repeats is halved all the way.
+  int halvings = 3;
 
  private:
   Pixels size;
   Bytes data;
+  PixelArea changes;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-/// A built-in picture, by its name without ".png"; null when there is none.
+/// A built-in picture, by its path below the assets folder without ".png"; null when there is none.
+/// Each call reads it anew.
 TexturePtr LoadTexture(std::string_view name);
 
 }  // namespace nutmeg::engine

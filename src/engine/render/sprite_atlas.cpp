@@ -1,0 +1,59 @@
+#include "engine/render/sprite_atlas.h"
+
+#include <stb_rect_pack.h>
+
+#include <cstring>
+
+namespace nutmeg::engine {
+namespace {
+
+constexpr int side = 2048;
+constexpr int halvings = 3;
+/// One pixel of the smallest copy. Pictures lie on a grid of these, with a margin of one all round,
+/// so that they never blend with their neighbours.
+constexpr int block = 1 << halvings;
+constexpr int blocksAcross = side / block;
+
+/// Copies `picture` into `cell` inside the margin, and draws its edges out over the rest.
+void Paste(const Texture& picture, Texture& atlas, const PixelArea& cell) {
+  constexpr std::size_t pixel = 4;
+  const Pixels size = picture.Size();
+  std::uint8_t* pixels = atlas.Edit(cell).data();
+  for (int y = 0; y < cell.Size().y; ++y) {
+    const std::uint8_t* from =
+        &picture.Data()[pixel * size.x * std::clamp(y - block, 0, size.y - 1)];
+    std::uint8_t* to = pixels + pixel * ((cell.min.y + y) * side + cell.min.x);
+    for (int x = 0; x < block; ++x) std::memcpy(to + pixel * x, from, pixel);
+    std::memcpy(to + pixel * block, from, pixel * size.x);
+    for (int x = block + size.x; x < cell.Size().x; ++x) {
+      std::memcpy(to + pixel * x, from + pixel * (size.x - 1), pixel);
+    }
+  }
+}
+
+}  // namespace
+
+struct SpriteAtlas::Packer {
+  stbrp_context context;
+  stbrp_node nodes[blocksAcross];
+};
+
+SpriteAtlas::SpriteAtlas()
+    : texture(std::make_shared<Texture>(Pixels(side))), packer(std::make_unique<Packer>()) {
+  texture->halvings = halvings;
+  stbrp_init_target(&packer->context, blocksAcross, blocksAcross, packer->nodes, blocksAcross);
+}
+
+SpriteAtlas::~SpriteAtlas() = default;
+
+SpritePtr SpriteAtlas::Add(const Texture& picture) {
+  const Pixels blocks = (picture.Size() + block - 1) / block + 2;
+  stbrp_rect place{.w = blocks.x, .h = blocks.y};
+  if (!stbrp_pack_rects(&packer->context, &place, 1)) return nullptr;
+  const Pixels corner = Pixels(place.x, place.y) * block;
+  Paste(picture, *texture, {corner, corner + blocks * block});
+  return std::make_shared<Sprite>(
+      Sprite{.texture = texture, .rect = {Vec2(corner + block), Vec2(picture.Size())}});
+}
+
+}  // namespace nutmeg::engine
