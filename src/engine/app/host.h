@@ -9,6 +9,8 @@
 
 namespace nutmeg::engine {
 
+struct HttpTransfer;
+
 enum class Platform { Android, IOS, Editor, Other };
 
 enum class Reachability { NotReachable, CarrierNetwork, LocalNetwork };
@@ -55,6 +57,12 @@ class Host : public LogSink {
   /// Throws when the address cannot be handed on.
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Vibrate() = 0;
+
+  /// Seconds from handing a sample to the sound device until it is heard.
+  virtual float AudioLatency() const = 0;
+  /// Runs a transfer to its end on the calling thread, which is never the main one. Returns what
+  /// went wrong, or nothing.
+  virtual std::string Fetch(const HttpTransfer& transfer) const = 0;
 
   /// The frame's drawing step: shows the picture, if the host has anywhere to show it.
   virtual void DrawFrame() = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/app/time.h"
 #include "engine/base/log.h"
 
 namespace nutmeg::engine {
@@ -62,5 +63,10 @@ Job::~Job() {
 }
 
 bool Job::IsDone() const { return state->done; }
+
+LoadingJob::LoadingJob(RealWork::Kind kind, Job::Work work)
+    : startFrame(Time::FrameCount()), job(kind, std::move(work)) {}
+
+bool LoadingJob::IsDone() const { return Time::FrameCount() != startFrame && job.IsDone(); }
 
 }  // namespace nutmeg::engine

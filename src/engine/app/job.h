@@ -48,4 +48,17 @@ class Job {
   std::unique_ptr<State> state;
 };
 
+/// A job that is never seen done in the frame that started it, however quick it is, so that the
+/// frame in which awaited work ends does not depend on the machine. Main thread only.
+class LoadingJob {
+ public:
+  LoadingJob(RealWork::Kind kind, Job::Work work);
+
+  bool IsDone() const;
+
+ private:
+  std::int64_t startFrame;
+  Job job;
+};
+
 }  // namespace nutmeg::engine

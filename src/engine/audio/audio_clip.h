@@ -11,6 +11,9 @@
 namespace nutmeg::engine {
 
 class AudioClip;
+class AudioFile;
+class EncodedAudio;
+class LoadingJob;
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 /// A sound, from an MP3 (gapless: time 0 is the song's first sample) or a WAV file. Its memory
@@ -33,6 +36,13 @@ class AudioClip {
   /// Passes the samples from `first` on to `take`, in order, mixed to one channel at the clip's own
   /// rate, a block at a time, until they end or it returns false. Safe on several threads at once.
   void ReadMono(std::int64_t first, const std::function<bool(std::span<const float>)>& take) const;
+
+ private:
+  friend class Voice;
+
+  static AudioClipPtr From(const std::shared_ptr<const EncodedAudio>& encoded);
+
+  std::shared_ptr<const AudioFile> file;
 };
 
 /// A built-in sound, by its name without ".wav" or ".mp3", read at once; null when there is none.
@@ -48,6 +58,10 @@ class AudioClipLoad {
   bool IsDone() const;
   /// Null until it is done, and when there is no such sound.
   AudioClipPtr Clip() const;
+
+ private:
+  AudioClipPtr clip;
+  std::unique_ptr<LoadingJob> job;
 };
 
 }  // namespace nutmeg::engine

@@ -47,6 +47,10 @@ class WebRequest {
   /// Null when the body was no such thing; that is not an `Error`.
   AudioClipPtr Clip() const;
   TexturePtr Picture() const;
+
+ private:
+  class Transfer;
+  std::unique_ptr<Transfer> transfer;
 };
 
 /// As form data: a blank becomes "+".

@@ -5,6 +5,7 @@
 #include "engine/app/app.h"
 #include "engine/app/job.h"
 #include "host/common/asset_folder.h"
+#include "host/common/http.h"
 
 namespace nutmeg::host {
 
@@ -24,8 +25,11 @@ HeadlessHost::HeadlessHost(const std::string& dataFolder, std::uint64_t seed) : 
 void HeadlessHost::Step(float seconds) {
   RealWork::HoldBack(seconds);
   utcNow = utcNow.AddSeconds(seconds);
+  speaker.Play(seconds);
   App::Current().Step(seconds);
 }
+
+std::string HeadlessHost::Fetch(const HttpTransfer& transfer) const { return RunHttp(transfer); }
 
 std::vector<HeadlessHost::LogLine> HeadlessHost::LogLines() const {
   const std::lock_guard lock(logMutex);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/host.h"
+#include "host/common/silent_speaker.h"
 
 namespace nutmeg::host {
 
@@ -21,6 +22,8 @@ class HeadlessHost final : public Host {
 
   /// Lets `seconds` pass, and runs them as one frame of the current `App`.
   void Step(float seconds);
+  /// What the speaker played while the last step's time passed; see `Mixer::Mix`.
+  std::span<const float> Sound() const { return speaker.Samples(); }
 
   /// The lines kept so far; see `keepLog`.
   std::vector<LogLine> LogLines() const;
@@ -51,10 +54,13 @@ class HeadlessHost final : public Host {
   std::uint64_t RandomSeed() override { return seed; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void Vibrate() override { ++vibrations; }
+  float AudioLatency() const override { return 0; }
+  std::string Fetch(const HttpTransfer& transfer) const override;
   void DrawFrame() override {}
   void WriteLog(LogLevel level, std::string_view text) override;
 
  private:
+  SilentSpeaker speaker;
   mutable std::mutex logMutex;
   std::vector<LogLine> logLines;
 };
