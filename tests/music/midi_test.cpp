@@ -101,6 +101,9 @@ TEST(Midi, RunningStatusCrossesMetaEventsAndTracksButNotFiles) {
   EXPECT_EQ(Written(file),
             FileOf({"00 93 3C 7F  01 40 7F  00 FF 2F 00  02 93 41 7F", "03 93 42 7F"}));
 
+  // And before a data byte that would be taken for one.
+  EXPECT_EQ(Written(Read({"00 93 3C 7F  00 93 C8 7F"})), FileOf({"00 93 3C 7F  00 93 C8 7F"}));
+
   EXPECT_THAT(Lines(Read({"00 01 7F"}).Tracks()[0]), ElementsAre("0 Sysex: 1 bytes"));
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/base.h"
 
@@ -19,6 +20,8 @@ class Resources {
   /// A data file, named with its ending or without ".json", ".txt" or ".bytes".
   static std::optional<Bytes> Read(std::string_view name);
   static std::optional<std::string> ReadText(std::string_view name);
+  /// The names of the files in a folder, without their endings, in alphabetical order.
+  static std::vector<std::string> List(std::string_view folder);
 };
 
 }  // namespace nutmeg::engine

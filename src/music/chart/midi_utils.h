@@ -1,14 +1,27 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "music/chart/note_combo_data.h"
 #include "music/chart/note_data.h"
 
+namespace nutmeg::data {
+enum class FileStatus : int;
+}
+
 namespace nutmeg::music {
 
 struct MidiTrack;
+
+/// Reports notes. The list is empty unless the status is `Success`.
+using OnNotes = std::function<void(const NoteList&, data::FileStatus)>;
+
+/// Reports a file's path, which is empty unless the status is `Success`.
+using OnFileWritten = std::function<void(const std::string&, data::FileStatus)>;
 
 /// Turns MIDI tracks into charts of typed notes and combos, and notes into note files.
 /// The tuning is ChartSettings::Current(), read at each call.
@@ -35,6 +48,12 @@ struct MidiUtils {
 
   /// The combos of GetComboData by family, shortest gaps first.
   static std::vector<NoteComboData> GetGroupComboData(const NoteList& data);
+
+  /// Writes the notes, in time order, as the note file `fileName` of the data folder, and tells
+  /// `result` before it returns. After `Fail` or `Exception` the error is also thrown.
+  static void ConvertToFileMidi(const NoteList& data, const std::string& fileName,
+                                const OnFileWritten& result = {}, std::uint16_t ticksPerQn = 480,
+                                std::uint32_t microsPerQn = 500'000);
 };
 
 }  // namespace nutmeg::music

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/base/log.h"
 #include "engine/base/stable_sort.h"
 #include "music/chart/chart_settings.h"
 #include "music/chart/midi_utils.h"
@@ -112,6 +113,7 @@ NoteList MidiUtils::ConvertMidiTo(const MidiTrack& midi) {
 const NoteList& MidiUtils::UpdateNoteType(const NoteList& data) {
   const float unit = GapUnit(data);
   if (unit == 0) {
+    Log::Error("UpdateNoteType: no note has a gap to the next one");
     return data;
   }
   using enum NoteType;

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/base/log.h"
 #include "music/midi/midi_events.h"
 #include "music/midi/stream_extensions.h"
 
@@ -78,8 +79,11 @@ void WriteMessage(const IMidiMessage& message, std::ostream& stream, uint8_t& ru
   Io::WriteMidiMultiByte(stream, message.DeltaTime());
   if (const auto* event = message.As<IMidiEvent>()) {
     const uint8_t status = static_cast<uint8_t>(event->Type()) | event->Channel();
-    if (std::exchange(runningStatus, status) != status) Io::Write(stream, status);
-    Io::Write(stream, DataOf(*event));
+    const Bytes data = DataOf(*event);
+    const bool looksLikeStatus = !data.empty() && data.front() >= 0x80;
+    if (std::exchange(runningStatus, status) != status || looksLikeStatus)
+      Io::Write(stream, status);
+    Io::Write(stream, data);
   } else if (const auto* meta = message.As<MetaEvent>()) {
     runningStatus = 0;
     WriteMetaEvent(*meta, stream);
@@ -114,9 +118,9 @@ void MidiFileWriter::WriteSMF(const MidiFile& file, std::ostream& stream,
                               const std::function<void(bool)>& isDone) {
   try {
     WriteFile(file, stream);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     if (isDone) isDone(false);
-
+    Log::Error(error.what());
     throw;
   }
   if (isDone) isDone(true);

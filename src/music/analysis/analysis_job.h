@@ -1,0 +1,32 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+
+namespace nutmeg::music {
+
+/// Ends the work of a job that was cancelled.
+struct AnalysisCancelled {};
+
+/// Spreads one analysis over worker threads, and lets any other thread follow or cancel it.
+class AnalysisJob {
+ public:
+  /// From 0 to 1; it never goes back.
+  float Progress() const { return progress; }
+  void Cancel() { cancelled = true; }
+
+  /// Adds `share` to the progress. Throws AnalysisCancelled once the job is cancelled.
+  void Advance(float share);
+
+  /// Calls `work(from, to)` for slices that cover 0 to `count`, side by side, and returns when all
+  /// are done. Together they advance the progress by `share`.
+  void ForSlices(std::size_t count, float share,
+                 const std::function<void(std::size_t from, std::size_t to)>& work);
+
+ private:
+  std::atomic<float> progress = 0;
+  std::atomic<bool> cancelled = false;
+};
+
+}  // namespace nutmeg::music

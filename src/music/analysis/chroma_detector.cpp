@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "engine/base/stable_sort.h"
+#include "music/analysis/analysis_job.h"
+#include "music/analysis/detectors.h"
+#include "music/analysis/song_signal.h"
+
+namespace nutmeg::music {
+namespace {
+
+constexpr int pitchClasses = 12;
+constexpr double hertzOfA = 440;
+
+/// The window is long enough to tell semitones apart from the lowest pitch taken.
+constexpr double windowSeconds = 0.186;
+constexpr double frameSeconds = 0.08;
+constexpr double lowestHertz = 120;
+constexpr double highestHertz = 2500;
+
+/// A note begins and ends at these shares of the frame's strongest pitch class.
+constexpr float beginShare = 0.7f;
+constexpr float endShare = 0.35f;
+
+/// Less energy than this, against the song's level, is no note.
+constexpr float faintestEnergy = 1e-4f;
+
+constexpr int fewestFrames = 2;
+
+/// A note moves to an onset that is at most this many seconds away.
+constexpr float snapReach = 0.09f;
+
+using Profile = std::array<float, pitchClasses>;
+
+/// The energy of the spectrum's peaks, by pitch class.
+Profile ProfileOf(std::span<const float> magnitudes, double hertzPerBin) {
+  Profile profile{};
+  const auto first = static_cast<std::size_t>(lowestHertz / hertzPerBin) + 1;
+  const auto last =
+      std::min(static_cast<std::size_t>(highestHertz / hertzPerBin), magnitudes.size() - 2);
+  for (std::size_t bin = first; bin <= last; ++bin) {
+    const float left = magnitudes[bin - 1];
+    const float peak = magnitudes[bin];
+    const float right = magnitudes[bin + 1];
+    if (peak <= left || peak < right) continue;
+    const float offset = (right - left) / (left + peak + right);
+    const long semitones =
+        std::lround(pitchClasses * std::log2((bin + offset) * hertzPerBin / hertzOfA));
+    profile[(semitones % pitchClasses + pitchClasses) % pitchClasses] += peak * peak;
+  }
+  return profile;
+}
+
+float SnapToOnset(float time, const std::vector<Onset>& onsets) {
+  float snapped = time;
+  float distance = snapReach;
+  for (auto onset = std::ranges::lower_bound(onsets, time - snapReach, {}, &Onset::time);
+       onset != onsets.end() && onset->time < time + distance; ++onset) {
+    snapped = onset->time;
+    distance = std::abs(onset->time - time);
+  }
+  return snapped;
+}
+
+/// Adds the notes of one pitch class. The last profile must be silent.
+void AddNotes(int note, const std::vector<Profile>& profiles, const std::vector<Onset>& onsets,
+              std::vector<Chroma>& notes) {
+  std::optional<int> began;
+  for (int frame = 0; frame < std::ssize(profiles); ++frame) {
+    const float energy = profiles[frame][note];
+    const float bar = std::ranges::max(profiles[frame]) * (began ? endShare : beginShare);
+    const bool sounds = energy > std::max(bar, faintestEnergy);
+    if (sounds && !began) began = frame;
+    if (sounds || !began) continue;
+
+    if (frame - *began >= fewestFrames) {
+      const float time = SnapToOnset(static_cast<float>(*began * frameSeconds), onsets);
+      notes.push_back({time, static_cast<float>(frame * frameSeconds) - time, note});
+    }
+    began.reset();
+  }
+}
+
+}  // namespace
+
+std::vector<Chroma> FindChroma(const Signal& signal, const std::vector<Onset>& onsets,
+                               AnalysisJob& job, float share) {
+  const double hop = frameSeconds * signal.rate;
+  const auto frames = static_cast<std::size_t>(signal.samples.size() / hop);
+  std::vector<Profile> profiles(frames + 1);
+  job.ForSlices(frames, share, [&](std::size_t from, std::size_t to) {
+    Spectrum spectrum(signal, windowSeconds);
+    for (std::size_t frame = from; frame < to; ++frame) {
+      profiles[frame] = ProfileOf(spectrum.At(std::lround(frame * hop)), spectrum.HertzPerBin());
+    }
+  });
+
+  std::vector<Chroma> notes;
+  for (int note = 0; note < pitchClasses; ++note) AddNotes(note, profiles, onsets, notes);
+  engine::StableSortBy(notes, &Chroma::time);
+  return notes;
+}
+
+}  // namespace nutmeg::music

@@ -1,0 +1,132 @@
+// The detectors on made-up sound. tests/content measures them on whole songs.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "music/analysis/rhythm_analysis.h"
+
+namespace nutmeg::music {
+namespace {
+
+using testing::FloatNear;
+using testing::IsEmpty;
+using testing::Pointwise;
+
+constexpr double turn = 2 * std::numbers::pi;
+
+struct Recording {
+  Recording(double seconds, int rate = 44'100) : rate(rate), samples(seconds * rate) {}
+
+  /// Adds `wave(t)` for `seconds` from `at`.
+  void Add(double at, double seconds, auto wave) {
+    for (int i = 0; i < seconds * rate; ++i) samples.at(at * rate + i) += wave(1.0 * i / rate);
+  }
+
+  void Pluck(double at, double hertz, double loudness = 0.3, double seconds = 0.3) {
+    Add(at, seconds, [=](double t) {
+      const double tone = std::sin(turn * hertz * t) + 0.4 * std::sin(turn * 2 * hertz * t);
+      return loudness * tone * std::pow(1 - t / seconds, 2);
+    });
+  }
+
+  RhythmData Analyse() { return AnalyseRhythm(MonoSound::Of(samples, rate), 3, job); }
+
+  int rate;
+  std::vector<float> samples;
+  AnalysisJob job;
+};
+
+std::vector<float> TimesOf(const auto& track) {
+  std::vector<float> times;
+  for (const auto& feature : track.features) times.push_back(feature.time);
+  return times;
+}
+
+TEST(RhythmAnalysis, FindsOnsetsAndBeatsAtAnyRateAndVolume) {
+  const std::pair<int, double> cases[] = {
+      {8000, 0.3}, {32'000, 0.6}, {44'100, 0.004}, {48'000, 0.3}};
+  for (const auto& [rate, loudness] : cases) {
+    SCOPED_TRACE(rate);
+    Recording song(9, rate);
+    std::vector<float> times;
+    for (int i = 0; i < 14; ++i)
+      song.Pluck(times.emplace_back(1.5 + i * 60 / 133.0), 220 + 55 * (i % 5), loudness);
+
+    const RhythmData rhythm = song.Analyse();
+    EXPECT_THAT(TimesOf(rhythm.onsets), Pointwise(FloatNear(0.02f), times));
+    EXPECT_THAT(TimesOf(rhythm.beats), Pointwise(FloatNear(0.02f), times));
+    for (const Beat& beat : rhythm.beats.features) EXPECT_NEAR(beat.bpm, 133, 1);
+    EXPECT_NEAR(song.job.Progress(), 1, 1e-3);
+  }
+}
+
+TEST(RhythmAnalysis, AHeldNoteWithVibratoIsOneOnset) {
+  Recording song(5);
+  song.Add(1, 4, [](double t) {
+    const double phase = 660 * (t + 0.02 / (turn * 6) * std::sin(turn * 6 * t));
+    return (0.3 * std::sin(turn * phase) + 0.15 * std::sin(turn * 3 * phase)) *
+           std::min(4 - t, 1.0);
+  });
+  EXPECT_THAT(TimesOf(song.Analyse().onsets), Pointwise(FloatNear(0.02f), std::vector{1.0f}));
+}
+
+TEST(RhythmAnalysis, AQuietPassageIsAsStrongAsALoudOne) {
+  Recording song(21);
+  for (int i = 0; i < 50; ++i) song.Pluck(0.5 + 0.4 * i, 330 + 110 * (i % 3), i < 25 ? 0.5 : 0.015);
+  const std::vector<Onset> onsets = song.Analyse().onsets.features;
+  ASSERT_EQ(onsets.size(), 50u);
+  const auto meanFrom = [&](int first) {
+    float sum = 0;
+    for (int i = first; i < first + 25; ++i) sum += onsets[i].strength;
+    return sum / 25;
+  };
+  EXPECT_NEAR(meanFrom(0), 1, 0.1);
+  EXPECT_NEAR(meanFrom(25), 1, 0.1);
+}
+
+TEST(RhythmAnalysis, NamesThePitchClassesOfAMelody) {
+  Recording song(5);
+  const int semitonesFromA[] = {0, -9, 7, 14, -1};
+  for (int i = 0; i < 5; ++i)
+    song.Pluck(0.5 + 0.8 * i, 440 * std::exp2(semitonesFromA[i] / 12.0), 0.3, 0.7);
+
+  const std::vector<Chroma> notes = song.Analyse().chroma.features;
+  ASSERT_EQ(notes.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(notes[i].note, (semitonesFromA[i] + 12) % 12);
+    EXPECT_NEAR(notes[i].time, 0.5 + 0.8 * i, 0.02);
+    EXPECT_NEAR(notes[i].length, 0.7, 0.15);
+  }
+}
+
+TEST(RhythmAnalysis, SilenceAndScrapsOfSoundGiveNoRhythm) {
+  std::minstd_rand random;
+  std::uniform_real_distribution<double> noise(-1, 1);
+  const std::pair<double, double> cases[] = {
+      {0, 0}, {3, 0}, {3, 1e-4}, {0.0001, 0.5}, {0.015, 0.5}};
+  for (const auto& [seconds, loudness] : cases) {
+    Recording song(seconds);
+    for (float& sample : song.samples) sample = loudness * noise(random);
+    const RhythmData rhythm = song.Analyse();
+    EXPECT_THAT(rhythm.onsets.features, IsEmpty());
+    EXPECT_THAT(rhythm.beats.features, IsEmpty());
+    EXPECT_THAT(rhythm.chroma.features, IsEmpty());
+  }
+}
+
+TEST(RhythmAnalysis, StopsSoonAfterItIsCancelled) {
+  AnalysisJob job;
+  std::atomic<std::size_t> samplesRead = 0;
+  const MonoSound sound{44'100, 1'000'000, [&](std::size_t, std::span<float> to) {
+                          samplesRead += to.size();
+                          job.Cancel();
+                        }};
+  EXPECT_THROW(AnalyseRhythm(sound, 3, job), AnalysisCancelled);
+  EXPECT_LT(samplesRead, sound.length / 10);
+}
+
+}  // namespace
+}  // namespace nutmeg::music
