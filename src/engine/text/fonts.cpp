@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <harfbuzz/hb.h>
 
 #include <array>
 #include <memory>
@@ -23,6 +24,9 @@ struct Weight {
 };
 constexpr std::array<Weight, 3> weights = {
     {{FC_WEIGHT_MEDIUM, 0}, {FC_WEIGHT_BOLD, 28}, {FC_WEIGHT_BLACK, 42}}};
+
+constexpr std::array<hb_feature_t, 2> noSubstitutions = {
+    {{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u}, {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}}};
 
 template <class T, auto release>
 using Owned = std::unique_ptr<T, decltype([](T* object) { release(object); })>;
@@ -59,11 +63,29 @@ class FontLibrary {
     return glyph.font < fonts.size() ? fonts[glyph.font].face.get() : nullptr;
   }
 
+  // FreeType reads only the old kerning table, which Inter does not have: so the pair is shaped.
+  float Kern(const Glyph& left, const Glyph& right) {
+    if (left.font != right.font || !left.index || !right.index) return 0;
+    const std::uint32_t letters[] = {left.letter, right.letter};
+    hb_font_t* shaper = fonts[left.font].shaper.get();
+    hb_buffer_clear_contents(pair.get());
+    hb_buffer_add_utf32(pair.get(), letters, 2, 0, 2);
+    hb_buffer_set_direction(pair.get(), HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(pair.get());
+    hb_shape(shaper, pair.get(), noSubstitutions.data(), noSubstitutions.size());
+    unsigned count = 0;
+    const hb_glyph_info_t* shaped = hb_buffer_get_glyph_infos(pair.get(), &count);
+    if (count != 2 || shaped[0].codepoint != left.index) return 0;
+    const int advance = hb_buffer_get_glyph_positions(pair.get(), nullptr)[0].x_advance;
+    return Ems(Face(left), advance - hb_font_get_glyph_h_advance(shaper, left.index));
+  }
+
  private:
   struct Font {
     std::string file;
     int indexInFile;
     Owned<FT_FaceRec, FT_Done_Face> face;
+    Owned<hb_font_t, hb_font_destroy> shaper;
   };
   struct Choice {
     /// The best first.
@@ -95,7 +117,7 @@ class FontLibrary {
   }
 
   std::optional<Glyph> Measure(const FcPattern* candidate, char32_t letter, const Weight& wish) {
-    Glyph glyph{.font = Open(candidate)};
+    Glyph glyph{.letter = letter, .font = Open(candidate)};
     FT_Face face = Face(glyph);
     if (!face || !FT_IS_SCALABLE(face)) return {};
     glyph.index = static_cast<std::uint16_t>(FT_Get_Char_Index(face, letter));
@@ -121,12 +143,17 @@ class FontLibrary {
     }
     FT_Face face = nullptr;
     FT_New_Face(freeType.get(), file, indexInFile, &face);
-    fonts.emplace_back(file, indexInFile).face.reset(face);
+    const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file));
+    const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(bytes.get(), indexInFile));
+    Font& font = fonts.emplace_back(file, indexInFile);
+    font.face.reset(face);
+    font.shaper.reset(hb_font_create(tables.get()));
     return number;
   }
 
   Owned<FcConfig, FcConfigDestroy> config;
   Owned<FT_LibraryRec_, FT_Done_FreeType> freeType;
+  Owned<hb_buffer_t, hb_buffer_destroy> pair{hb_buffer_create()};
   std::vector<Font> fonts;
   std::array<Choice, weights.size()> choices;
 };
@@ -151,13 +178,7 @@ GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& slot) {
 
 Glyph FindGlyph(char32_t letter, FontWeight weight) { return Library().Find(letter, weight); }
 
-float Kerning(const Glyph& left, const Glyph& right) {
-  FT_Face face = Library().Face(left);
-  if (!face || left.font != right.font) return 0;
-  FT_Vector kerning{};
-  FT_Get_Kerning(face, left.index, right.index, FT_KERNING_UNSCALED, &kerning);
-  return Ems(face, kerning.x);
-}
+float Kerning(const Glyph& left, const Glyph& right) { return Library().Kern(left, right); }
 
 GlyphBitmap DrawGlyph(const Glyph& glyph, float emPixels, float shift) {
   // Light hinting only moves points up and down, so the advances hold at every size.

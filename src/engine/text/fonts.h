@@ -8,6 +8,7 @@ namespace nutmeg::engine {
 
 /// The shape of a letter in one of the fonts.
 struct Glyph {
+  char32_t letter = 0;
   std::uint16_t font = 0;
   /// 0 when no font has the letter; that draws as the font's empty box.
   std::uint16_t index = 0;

@@ -24,6 +24,7 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Glyph& glyph, float emPixels, float shi
 
 void GlyphAtlas::StartPage(int side) {
   page = std::make_shared<Texture>(Pixels(side), Color::white.WithAlpha(0));
+  page->halvings = 0;
   shelves.clear();
   entries.clear();
 }
@@ -40,7 +41,7 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
 
   const Pixels first = *corner + margin;
   const std::size_t side = page->Size().x;
-  const auto pixels = page->Edit();
+  const auto pixels = page->Edit({first, first + bitmap.size});
   auto coverage = bitmap.coverage.begin();
   for (int y = first.y; y < first.y + bitmap.size.y; ++y) {
     for (int x = first.x; x < first.x + bitmap.size.x; ++x) {
