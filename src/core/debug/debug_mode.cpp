@@ -56,6 +56,12 @@ void DebugMode::ShowLogPanel(bool isOn) {
   SetLog(!isOn);
 }
 
+void DebugMode::SwitchAutoPlay() {
+  IsAuto = !IsAuto;
+  onAutoPlayChanged(IsAuto);
+  onShowNoticeToast(fmt::format("Auto play is turned {}!", IsAuto ? "ON" : "OFF"));
+}
+
 void DebugMode::OnCreate() {
   instance = this;
   ConnectControls();

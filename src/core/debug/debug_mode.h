@@ -33,6 +33,8 @@ class DebugMode final : public Component {
   static inline ClassWide<bool> isDebugMode{false};
   /// Raised whenever the mode is set, changed or not.
   static inline ClassWide<Event<bool>> OnDebugModeChanged;
+  /// Whether the run is to play itself; see `SwitchAutoPlay`.
+  static inline ClassWide<bool> IsAuto{false};
   /// The in-app log, newest first. Each entry ends with a line break.
   static inline ClassWide<std::vector<std::string>> events;
 
@@ -52,7 +54,10 @@ class DebugMode final : public Component {
 
   /// Asks for a loading toast: (text, seconds).
   Event<const std::string&, float> onShowLoadingToast;
+  Event<const std::string&> onShowNoticeToast;
   Event<const ShareRequest&> onShare;
+  /// Passes `IsAuto` on to the run controller.
+  Event<bool> onAutoPlayChanged;
 
   /// Writes to the engine log, and to the in-app log when the component exists. Never throws.
   static void Log(std::string_view log, bool isError = false);
@@ -65,6 +70,8 @@ class DebugMode final : public Component {
   void SetLog(bool clear);
   /// Closing the panel empties the log.
   void ShowLogPanel(bool isOn);
+  /// Turns `IsAuto` over.
+  void SwitchAutoPlay();
 
  private:
   void OnCreate() override;
