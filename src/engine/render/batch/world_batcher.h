@@ -1,0 +1,62 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "engine/render/batch/batch_list.h"
+#include "engine/render/batch/bounds.h"
+#include "engine/render/batch/resource_cache.h"
+
+namespace nutmeg::engine {
+
+class Camera;
+class Component;
+class MeshRenderer;
+class ParticleSystem;
+class SpriteRenderer;
+class TextMesh;
+
+/// Finds what a camera or the light sees, and puts it in the order to draw it.
+class WorldBatcher {
+ public:
+  /// Opaque things by surface and from near to far; then blended ones by their sorting order and
+  /// from far to near.
+  void AddSeenBy(const Camera& camera, const Frustum& frustum, BatchList& list);
+  void AddShadowCasters(const Camera& camera, const Frustum& frustum, BatchList& list);
+
+  void DropUnused() { meshBounds.DropUnused(); }
+
+ private:
+  struct MeshBounds : Bounds {
+    explicit MeshBounds(const Mesh& mesh) : Bounds(Around(mesh)) {}
+  };
+
+  /// A thing to draw. Entries are drawn in order of `rank`, `distance` and `id`.
+  struct Entry {
+    std::variant<MeshRenderer*, SpriteRenderer*, ParticleSystem*, TextMesh*> source;
+    int rank = 0;
+    float distance = 0;
+    int id = 0;
+  };
+
+  Bounds WorldBounds(const MeshRenderer& renderer);
+  int RankOf(const Surface& surface);
+  void FindMeshes(const Camera& camera, const Frustum& frustum);
+  template <class Flat>
+  void FindFlat(const Camera& camera);
+  void AddInOrder(std::vector<Entry>& entries, BatchList& list);
+
+  void Add(const MeshRenderer& renderer, BatchList& list);
+  void Add(const SpriteRenderer& renderer, BatchList& list);
+  void Add(const ParticleSystem& system, BatchList& list);
+  void Add(TextMesh& text, BatchList& list);
+
+  ResourceCache<const Mesh, MeshBounds> meshBounds;
+  Mat4 view{1};
+  std::vector<Entry> opaque;
+  std::vector<Entry> blended;
+  std::vector<Surface> rankedSurfaces;
+  std::vector<FlatVertex> triangles;
+};
+
+}  // namespace nutmeg::engine

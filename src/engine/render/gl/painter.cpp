@@ -1,0 +1,66 @@
+#include "engine/render/gl/painter.h"
+
+#include <GLES3/gl3.h>
+
+namespace nutmeg::engine {
+namespace {
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void SetClip(const std::optional<Rect>& clip, const Pass& pass, const PixelArea& viewport) {
+  Switch(GL_SCISSOR_TEST, clip.has_value());
+  if (!clip) return;
+  const auto toPixels = [&](Vec2 world) {
+    const Vec4 point = pass.projection * pass.view * Vec4(world, 0, 1);
+    const Vec2 share = glm::clamp(Vec2(point) / point.w * 0.5f + 0.5f, 0.f, 1.f);
+    return viewport.min + Pixels(glm::round(share * Vec2(viewport.Size())));
+  };
+  const Pixels min = toPixels(clip->Min());
+  const Pixels size = glm::max(toPixels(clip->Max()) - min, 0);
+  glScissor(min.x, min.y, size.x, size.y);
+}
+
+}  // namespace
+
+int Painter::Draw(const BatchList& list, const Pass& pass, const PixelArea& viewport) {
+  glViewport(viewport.min.x, viewport.min.y, viewport.Size().x, viewport.Size().y);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  stream.Refill(list.Stream());
+
+  const Shader* shaderInUse = nullptr;
+  for (const BatchList::Batch& batch : list.Batches()) {
+    const Surface& surface = batch.surface;
+    const Shader& shader = ShaderFor(surface, pass);
+    if (std::exchange(shaderInUse, &shader) != &shader) shader.Use(pass);
+    shader.Prepare(batch);
+    if (surface.texture) textures.Of(surface.texture).Bind(*surface.texture);
+
+    Switch(GL_BLEND, surface.blending != Blending::Opaque);
+    glDepthMask(surface.blending == Blending::Opaque);
+    Switch(GL_CULL_FACE, !surface.twoSided);
+    glFrontFace(batch.instance.IsMirrored() ? GL_CCW : GL_CW);
+    SetClip(surface.clip, pass, viewport);
+    (batch.mesh ? largeMeshes.Of(batch.mesh) : stream).Draw(batch.firstIndex, batch.indexCount);
+  }
+
+  // Clearing and copying heed both.
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  return static_cast<int>(list.Batches().size());
+}
+
+void Painter::DropUnused() {
+  textures.DropUnused();
+  largeMeshes.DropUnused();
+}
+
+const Shader& Painter::ShaderFor(const Surface& surface, const Pass& pass) {
+  const Shader::Features features{.textured = surface.texture != nullptr,
+                                  .blended = surface.blending != Blending::Opaque,
+                                  .lit = surface.lit && pass.light,
+                                  .shadowSamples = surface.receivesShadows ? pass.shadowSamples : 0};
+  return shaders.try_emplace(features, features).first->second;
+}
+
+}  // namespace nutmeg::engine

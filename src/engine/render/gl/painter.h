@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/batch/resource_cache.h"
+#include "engine/render/gl/gl_mesh.h"
+#include "engine/render/gl/gl_texture.h"
+#include "engine/render/gl/shader.h"
+
+namespace nutmeg::engine {
+
+/// Turns batches into draw calls, and keeps the device's copies of what they use.
+class Painter {
+ public:
+  /// Draws into `viewport` of the bound framebuffer, and gives the number of draw calls.
+  int Draw(const BatchList& list, const Pass& pass, const PixelArea& viewport);
+  void DropUnused();
+
+ private:
+  const Shader& ShaderFor(const Surface& surface, const Pass& pass);
+
+  std::map<Shader::Features, Shader> shaders;
+  ResourceCache<Texture, GlTexture> textures;
+  ResourceCache<const Mesh, GlMesh> largeMeshes;
+  GlMesh stream;
+};
+
+}  // namespace nutmeg::engine
