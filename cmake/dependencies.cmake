@@ -9,6 +9,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Egl REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 fontconfig libutf8proc)
 pkg_check_modules(HarfBuzz REQUIRED harfbuzz)

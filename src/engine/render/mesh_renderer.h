@@ -14,6 +14,8 @@ class MeshRenderer final : public Listed<MeshRenderer> {
   MaterialPtr sharedMaterial;
   bool castsShadows = false;
   bool receivesShadows = false;
+  /// With a blended material; see `SpriteRenderer::sortingOrder`.
+  int sortingOrder = 0;
 
   /// The first call puts a copy of the shared material, its own, in that one's place.
   Material& OwnMaterial();

@@ -4,6 +4,7 @@
 
 #include "engine/app/app.h"
 #include "engine/app/job.h"
+#include "engine/render/graphics.h"
 #include "host/common/asset_folder.h"
 #include "host/common/http.h"
 
@@ -30,6 +31,20 @@ void HeadlessHost::Step(float seconds) {
 }
 
 std::string HeadlessHost::Fetch(const HttpTransfer& transfer) const { return RunHttp(transfer); }
+
+void HeadlessHost::DrawFrame() {
+  if (!drawsFrames || !UseGraphics()) return;
+  Graphics::DrawToWindow({0, 0});
+  graphics->Finish();
+}
+
+bool HeadlessHost::UseGraphics() {
+  if (hasGraphics && !graphics) {
+    graphics = OffscreenContext::Create();
+    hasGraphics = graphics != nullptr;
+  }
+  return hasGraphics && graphics->Use(screenSize);
+}
 
 std::vector<HeadlessHost::LogLine> HeadlessHost::LogLines() const {
   const std::lock_guard lock(logMutex);

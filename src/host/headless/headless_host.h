@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/app/host.h"
 #include "host/common/silent_speaker.h"
+#include "host/headless/offscreen_context.h"
 
 namespace nutmeg::host {
 
@@ -40,6 +42,10 @@ class HeadlessHost final : public Host {
   bool keepLog = false;
   /// Whether the log goes to standard error.
   bool printLog = false;
+  /// Whether the device can draw at all.
+  bool hasGraphics = true;
+  /// Whether each frame is drawn, as if to a window. Otherwise only captures are.
+  bool drawsFrames = false;
 
   // What the game asked of the device.
   std::vector<std::string> openedUrls;
@@ -56,11 +62,14 @@ class HeadlessHost final : public Host {
   void Vibrate() override { ++vibrations; }
   float AudioLatency() const override { return 0; }
   std::string Fetch(const HttpTransfer& transfer) const override;
-  void DrawFrame() override {}
+  void DrawFrame() override;
+  /// The first call loads the graphics driver.
+  bool UseGraphics() override;
   void WriteLog(LogLevel level, std::string_view text) override;
 
  private:
   SilentSpeaker speaker;
+  std::unique_ptr<OffscreenContext> graphics;
   mutable std::mutex logMutex;
   std::vector<LogLine> logLines;
 };

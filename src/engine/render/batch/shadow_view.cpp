@@ -28,7 +28,7 @@ ShadowView ShadowView::Fit(const DirectionalLight& light, const Camera& camera, 
   Vec3 max = -min;
   for (const float distance : {camera.nearClip, std::min(light.shadowDistance, camera.farClip)}) {
     const Vec2 half = camera.HalfExtent(pictureSize, distance);
-    for (const Vec2 side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+    for (const Vec2& side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
       const Vec3 corner = cameraToLight * Vec3(half * side, distance);
       min = glm::min(min, corner);
       max = glm::max(max, corner);

@@ -81,9 +81,9 @@ void GlTexture::Bind(Texture& source) {
   // Whole pixels of the smallest copy, where the texture divides into them.
   const int block = 1 << halvings;
   const bool divides = source.Size() % block == Pixels(0);
-  Upload(source, divides ? PixelArea{changes.min / block * block,
-                                     (changes.max + block - 1) / block * block}
-                         : PixelArea{Pixels(0), source.Size()});
+  Upload(source,
+         divides ? PixelArea{changes.min / block * block, (changes.max + block - 1) / block * block}
+                 : PixelArea{Pixels(0), source.Size()});
 }
 
 void GlTexture::Upload(const Texture& source, const PixelArea& area) const {

@@ -56,10 +56,11 @@ void Painter::DropUnused() {
 }
 
 const Shader& Painter::ShaderFor(const Surface& surface, const Pass& pass) {
-  const Shader::Features features{.textured = surface.texture != nullptr,
-                                  .blended = surface.blending != Blending::Opaque,
-                                  .lit = surface.lit && pass.light,
-                                  .shadowSamples = surface.receivesShadows ? pass.shadowSamples : 0};
+  const Shader::Features features{
+      .textured = surface.texture != nullptr,
+      .blended = surface.blending != Blending::Opaque,
+      .lit = surface.lit && pass.light,
+      .shadowSamples = surface.receivesShadows ? pass.shadowSamples : 0};
   return shaders.try_emplace(features, features).first->second;
 }
 

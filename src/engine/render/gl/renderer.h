@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "engine/base/class_wide.h"
 #include "engine/render/batch/world_batcher.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/render_target.h"

@@ -12,7 +12,8 @@ namespace {
 
 /// Shadows fade away over this last share of their distance.
 constexpr float shadowFadeShare = 0.2f;
-/// A surface looks for its shadow this many pixels of the map above itself, so as not to find its own.
+/// A surface looks for its shadow this many pixels of the map above itself, so as not to find its
+/// own.
 constexpr float shadowLift = 1.5f;
 
 // Light is worked out by vertex, which is exact for flat shading. Colours leave premultiplied.

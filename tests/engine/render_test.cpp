@@ -1,0 +1,365 @@
+// The renderer, tested by reading back what it draws.
+
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace nutmeg::test {
+namespace {
+
+constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+constexpr Color white = Color::white, black = Color::black;
+
+constexpr Color Grey(float level) { return {level, level, level}; }
+
+MATCHER_P(Shows, expected, "") {
+  *result_listener << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;
+  const Color off = arg - expected;
+  return glm::length(Vec4(off.r, off.g, off.b, off.a)) < 0.03f;
+}
+
+void Fill(Texture& texture, const PixelArea& area, Color color) {
+  const Texture pixel({1, 1}, color);
+  const std::span pixels = texture.Edit(area);
+  for (int y = area.min.y; y < area.max.y; ++y) {
+    for (int x = area.min.x; x < area.max.x; ++x) {
+      std::copy_n(pixel.Data().begin(), 4, &pixels[4 * (y * texture.Size().x + x)]);
+    }
+  }
+}
+
+/// 32 x 32 pixels in two colours, side by side.
+TexturePtr Halves(Color left, Color right) {
+  auto texture = std::make_shared<Texture>(Pixels(32), left);
+  Fill(*texture, {{16, 0}, {32, 32}}, right);
+  return texture;
+}
+
+MaterialPtr Unlit(Color color, Blending blending = Blending::Opaque) {
+  return std::make_shared<Material>(Material{.color = color, .blending = blending, .lit = false});
+}
+
+/// A camera at z = -10 sees x from -6 to 6 and y from -10 to 10, at ten pixels a unit, on blue.
+class RenderTest : public EngineTest {
+ protected:
+  RenderTest() {
+    host.screenSize = {120, 200};
+    camera.orthographic = true;
+    camera.orthographicSize = 10;
+    camera.backgroundColor = blue;
+  }
+
+  template <class T>
+  T& Put(Vec3 position = Vec3(0)) {
+    T& component = Make<T>();
+    component.node.SetPosition(position);
+    return component;
+  }
+  MeshRenderer& PutMesh(MeshPtr mesh, Vec3 position, MaterialPtr material = {}) {
+    auto& renderer = Put<MeshRenderer>(position);
+    renderer.mesh = std::move(mesh);
+    renderer.sharedMaterial = std::move(material);
+    return renderer;
+  }
+  /// Four units square.
+  SpriteRenderer& PutSprite(TexturePtr texture, Vec3 position = Vec3(0)) {
+    auto& renderer = Put<SpriteRenderer>(position);
+    renderer.sprite = MakeSprite(texture, Vec2(0.5f), texture->Size().x / 4.f);
+    return renderer;
+  }
+
+  void Capture() { picture = Graphics::CaptureScreen(); }
+  Color At(float x, float y, float z = 0) const {
+    return picture->At(Pixels(camera.WorldToScreenPoint({x, y, z})));
+  }
+
+  Camera& camera = Put<Camera>({0, 0, -10});
+  const MeshPtr cube = MeshBuilder().Box(Vec3(2)).Build();
+  TexturePtr picture;
+};
+
+TEST_F(RenderTest, WithoutADeviceThereIsNoPicture) {
+  host.hasGraphics = false;
+  EXPECT_EQ(Graphics::CaptureScreen(), nullptr);
+  EXPECT_EQ(camera.RenderToTexture({8, 8}), nullptr);
+}
+
+TEST_F(RenderTest, ThingsAreDrawnWhereTheCameraSaysAndNearerOnesHideFartherOnes) {
+  camera.orthographic = false;
+  camera.node.SetEuler({20, 30, 10});
+  const Vec3 far = camera.ScreenToWorldPoint({30, 150, 10});
+  PutMesh(cube, far, Unlit(red));
+  PutMesh(cube, camera.ScreenToWorldPoint({90, 40, 8}), Unlit(green));
+  PutMesh(cube, camera.ScreenToWorldPoint({90, 40, 12}), Unlit(red));
+  Capture();
+  EXPECT_VEC_NEAR(camera.WorldToScreenPoint(far), Vec3(30, 150, 10), 0.01f);
+  EXPECT_EQ(picture->Size(), host.screenSize);
+  EXPECT_THAT(picture->At({30, 150}), Shows(red));
+  EXPECT_THAT(picture->At({90, 40}), Shows(green));
+  EXPECT_THAT(picture->At({90, 150}), Shows(blue));
+}
+
+TEST_F(RenderTest, SmallAndLargeMeshesAreLitAlikeAlsoWhenMirrored) {
+  auto& light = Put<DirectionalLight>();
+  light.intensity = 0.5f;
+  light.skyAmbient = {0.4f, 0, 0};
+  light.groundAmbient = {0, 0.4f, 0};
+  MeshBuilder many;
+  for (int i = 0; i < 100; ++i) many.Box(Vec3(2));
+  for (const MeshPtr& mesh : {cube, many.Build()}) {
+    for (const Vec3& scale : {Vec3(1), Vec3(1, 2, -1)}) {
+      Node& node = PutMesh(mesh, Vec3(0)).node;
+      node.SetLocalScale(scale);
+      node.SetEuler({-60, 0, 0});
+      Capture();
+      // The top leans 30 degrees from the light, and the front 60.
+      EXPECT_THAT(At(0, 0.9f), Shows(Color{0.733f, 0.533f, 0.433f}));
+      EXPECT_THAT(At(0, -0.9f), Shows(Color{0.277f, 0.623f, 0.25f}));
+      node.SetActive(false);
+    }
+  }
+}
+
+TEST_F(RenderTest, FogTakesLitSurfacesByDistance) {
+  auto& light = Put<DirectionalLight>();
+  light.skyAmbient = light.groundAmbient = black;
+  light.fogColor = green;
+  light.fogStart = 10;
+  light.fogEnd = 30;
+  PutMesh(cube, {-4, 0, 0});
+  PutMesh(cube, {0, 0, 11});
+  PutMesh(cube, {4, 0, 50});
+  PutMesh(cube, {4, 4, 50}, Unlit(red));
+  Capture();
+  EXPECT_THAT(At(-4, 0), Shows(white));
+  EXPECT_THAT(At(0, 0), Shows(Color{0.5f, 1, 0.5f}));
+  EXPECT_THAT(At(4, 0), Shows(green));
+  EXPECT_THAT(At(4, 4), Shows(red));
+}
+
+TEST_F(RenderTest, ShadowsFallOnReceiversAsTheQualityAllows) {
+  auto& light = Put<DirectionalLight>();
+  light.node.SetEuler({0, -60, 0});
+  light.skyAmbient = light.groundAmbient = Grey(0.2f);
+  light.shadows = ShadowKind::Soft;
+  light.shadowStrength = 0.8f;
+  auto& wall = PutMesh(MeshBuilder().Box({20, 30, 2}).Build(), {0, 0, 6});
+  wall.castsShadows = wall.receivesShadows = true;
+  // Out of the camera's sight.
+  PutMesh(cube, {8.7f, 3, 0}).castsShadows = true;
+  PutMesh(cube, {8.7f, -3, 0});
+
+  for (const auto kind : {ShadowKind::Soft, ShadowKind::Hard, ShadowKind::None}) {
+    Graphics::shadows = kind;
+    Graphics::shadowResolution =
+        kind == ShadowKind::Soft ? ShadowResolution::Low : ShadowResolution::VeryHigh;
+    Capture();
+    EXPECT_THAT(At(0, 3), Shows(Grey(kind == ShadowKind::None ? 0.7f : 0.3f)));
+    for (int x = -5; x <= 5; ++x) EXPECT_THAT(At(x, -3), Shows(Grey(0.7f)));
+  }
+  Graphics::shadows = ShadowKind::Soft;
+  wall.receivesShadows = false;
+  Capture();
+  EXPECT_THAT(At(0, 3), Shows(Grey(0.7f)));
+}
+
+TEST_F(RenderTest, MaterialsAreSharedUntilOwnedAndCanScrollAndWobble) {
+  const MaterialPtr material = Unlit(white);
+  material->texture = Halves(red, green);
+  material->texture->repeats = true;
+  const MeshPtr sheet = MeshBuilder().At(Vec3(0), {-90, 0, 0}).Quad({8, 2}).Build();
+  PutMesh(sheet, {0, 7, 0}, material);
+  PutMesh(sheet, {0, 0, 0}, material).OwnMaterial().floats["_WobbleX"] = 1;
+  material->textureOffset.x = 0.5f;
+  Capture();
+  EXPECT_THAT(At(-2, 7), Shows(green));
+  EXPECT_THAT(At(2, 7), Shows(red));
+  EXPECT_THAT(At(-2, -2), Shows(red));
+  EXPECT_THAT(At(2, 2), Shows(green));
+  EXPECT_THAT(At(2, 0), Shows(blue));
+}
+
+TEST_F(RenderTest, SmallMeshesShareACallAndUnseenOnesTakeNone) {
+  for (int i = 0; i < 50; ++i) PutMesh(cube, {0, 0, i}, Unlit(i % 2 ? red : green));
+  const MeshPtr large = MeshBuilder().Icosphere(1, 3).Build();
+  for (const Vec3& place : {Vec3(6.5f, 0, 0), Vec3(8, 0, 0), Vec3(0, 0, -12)})
+    PutMesh(large, place);
+  PutMesh(large, Vec3(0)).SetEnabled(false);
+  PutMesh(large, Vec3(0)).node.Destroy();
+  Step();
+  Capture();
+  EXPECT_EQ(Graphics::DrawCalls(), 2);
+  EXPECT_THAT(At(0, 0), Shows(green));
+  EXPECT_THAT(At(5.8f, 0), Shows(white));
+}
+
+TEST_F(RenderTest, BlendedThingsGoByOrderAndThenFromFarToNear) {
+  auto& near = PutSprite(Halves(red, red));
+  near.color.a = 0.5f;
+  PutMesh(cube, {0, 0, 5}, Unlit(green, Blending::Transparent));
+  Capture();
+  EXPECT_THAT(At(0, 0), Shows(Color{0.5f, 0.5f, 0}));
+  near.blending = Blending::Additive;
+  Capture();
+  EXPECT_THAT(At(0, 0), Shows(Color{0.5f, 1, 0}));
+  near.sortingOrder = -1;
+  Capture();
+  EXPECT_THAT(At(0, 0), Shows(green));
+}
+
+TEST_F(RenderTest, ClearPixelsLeaveNoDarkFringe) {
+  camera.backgroundColor = white;
+  PutSprite(Halves(white, Color::clear)).node.SetLocalScale(Vec3(30));
+  Capture();
+  for (int x = -5; x <= 5; ++x) EXPECT_THAT(At(x, 0), Shows(white));
+}
+
+TEST_F(RenderTest, SpritesDrawnSmallAreAveragedButNotWithTheirNeighbours) {
+  Texture stripes({64, 64}, white);
+  for (int x = 0; x < 64; x += 4) Fill(stripes, {{x, 0}, {x + 1, 64}}, black);
+  SpriteAtlas atlas;
+  for (int i = 0; i < 3; ++i) atlas.Add(Texture({61, 61}, red));
+  auto& renderer = Put<SpriteRenderer>();
+  renderer.sprite = atlas.Add(stripes);
+  atlas.Add(Texture({61, 61}, red));
+  renderer.node.SetLocalScale(Vec3(0.625f));
+  Capture();
+  for (int y = 98; y < 102; ++y) {
+    for (int x = 59; x < 61; ++x) EXPECT_THAT(picture->At({x, y}), Shows(Grey(0.75f)));
+    for (int x : {58, 61}) EXPECT_EQ(picture->At({x, y}).r, picture->At({x, y}).g);
+  }
+}
+
+TEST_F(RenderTest, EditsToATextureShowAtEverySize) {
+  const TexturePtr texture = Halves(red, red);
+  PutSprite(texture);
+  PutSprite(texture, {0, 5, 0}).node.SetLocalScale(Vec3(0.2f));
+  Capture();
+  Fill(*texture, {{17, 17}, {32, 32}}, green);
+  Fill(*texture, {{17, 0}, {32, 15}}, white);
+  Capture();
+  EXPECT_THAT(At(-1, 1), Shows(red));
+  EXPECT_THAT(At(1, 1), Shows(green));
+  EXPECT_THAT(At(1, -1), Shows(white));
+  EXPECT_THAT(At(0.25f, 5.25f), Shows(green));
+}
+
+TEST_F(RenderTest, SlicedSpritesKeepTheirBordersAndTiledOnesRepeat) {
+  const TexturePtr texture = Halves(red, green);
+  Fill(*texture, {{0, 0}, {8, 32}}, white);
+  auto& renderer = Put<SpriteRenderer>();
+  renderer.sprite = std::make_shared<Sprite>(Sprite{
+      .texture = texture, .rect = {{0, 0}, {32, 32}}, .border = {.left = 8}, .pixelsPerUnit = 8});
+  renderer.size = {10, 2};
+  renderer.drawMode = SpriteDrawMode::Sliced;
+  Capture();
+  EXPECT_THAT(At(-4.5f, 0), Shows(white));
+  EXPECT_THAT(At(-2, 0), Shows(red));
+  EXPECT_THAT(At(2.5f, 0), Shows(green));
+  EXPECT_THAT(At(0, 1.5f), Shows(blue));
+  renderer.drawMode = SpriteDrawMode::Tiled;
+  Capture();
+  EXPECT_THAT(At(-4.5f, 0), Shows(white));
+  EXPECT_THAT(At(-2, 0), Shows(green));
+  EXPECT_THAT(At(2.5f, 0), Shows(red));
+}
+
+TEST_F(RenderTest, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+  auto& overlay = Put<Camera>({0, 0, -10});
+  overlay.clearMode = Camera::ClearMode::DepthOnly;
+  overlay.layerMask = 1 << 5;
+  camera.layerMask = 1;
+  Put<Camera>().layerMask = 0;
+  PutMesh(cube, {0, 0, -5}, Unlit(red));
+  PutMesh(cube, {0, 0, 5}, Unlit(green)).node.layer = 5;
+  Capture();
+  EXPECT_THAT(At(0, 0), Shows(green));
+  EXPECT_THAT(At(5, 5), Shows(blue));
+  overlay.depth = -1;
+  Capture();
+  EXPECT_THAT(At(0, 0), Shows(red));
+}
+
+TEST_F(RenderTest, ACameraAloneKeepsAClearBackgroundButTheScreenIsOpaque) {
+  camera.backgroundColor = Color::clear;
+  PutSprite(Halves(red, green.WithAlpha(0.5f)));
+  const TexturePtr alone = camera.RenderToTexture({400, 400});
+  EXPECT_THAT(alone->At({180, 200}), Shows(red));
+  EXPECT_THAT(alone->At({220, 200}), Shows(green.WithAlpha(0.5f)));
+  EXPECT_THAT(alone->At({300, 200}), Shows(Color::clear));
+  Capture();
+  EXPECT_THAT(At(5, 0), Shows(black));
+}
+
+TEST_F(RenderTest, TheUiLiesOverTheWorldClippedAndAtFullResolution) {
+  Graphics::resolutionScale = 0.25f;
+  PutMesh(cube, {0.1f, 6, 0}, Unlit(green));
+  Node& mask = Put<Canvas>().node.AddChild("Mask");
+  mask.Add<RectMask>();
+  mask.SetSize({88, 88});
+  auto& image = mask.AddChild("Image").Add<Image>();
+  image.node.SetSize({400, 40});
+  image.color = red;
+  Capture();
+  EXPECT_THAT(picture->At({70, 104}), Shows(red));
+  EXPECT_THAT(picture->At({71, 104}), Shows(blue));
+  EXPECT_THAT(picture->At({70, 105}), Shows(blue));
+  EXPECT_THAT(At(0, 6), Shows(green));
+  EXPECT_THAT(At(1.15f, 6), testing::Not(testing::AnyOf(Shows(green), Shows(blue))));
+}
+
+TEST_F(RenderTest, ParticlesFaceTheCameraOrLieInTheUi) {
+  camera.node.SetPosition({10, 0, 0});
+  camera.node.LookAt(Vec3(0));
+  auto& inWorld = Put<ParticleSystem>({0, 5, 0});
+  inWorld.startColor = red;
+  inWorld.Emit(1);
+  auto& inUi = Put<Canvas>().node.AddChild("Sparks").Add<ParticleSystem>();
+  inUi.startColor = green;
+  inUi.startSize = {40, 40};
+  inUi.blending = Blending::Additive;
+  inUi.Emit(1);
+  Capture();
+  EXPECT_THAT(At(0, 5, 0.3f), Shows(red));
+  EXPECT_THAT(At(0, 0), Shows(Color{0, 1, 1}));
+  EXPECT_THAT(At(0, 0, 1), Shows(blue));
+}
+
+TEST_F(RenderTest, AWorldTextIsCentredAndFollowsItsChanges) {
+  auto& text = Put<TextMesh>({2, 3, 0});
+  text.size = 5;
+  text.color = red;
+  text.text = "I";
+  Capture();
+  EXPECT_THAT(At(2, 3), Shows(red));
+  text.text = "I I";
+  Capture();
+  EXPECT_THAT(At(2, 3), Shows(blue));
+}
+
+TEST_F(RenderTest, FramesDrawnToTheWindowLeaveCapturesWhole) {
+  host.drawsFrames = true;
+  PutSprite(Halves(red, green));
+  for (const float scale : {1.f, 0.5f}) {
+    Graphics::resolutionScale = scale;
+    Step(2);
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    Capture();
+    EXPECT_THAT(At(-1, 0), Shows(red));
+    EXPECT_THAT(At(1, 0), Shows(green));
+    host.screenSize *= 2;
+  }
+}
+
+}  // namespace
+}  // namespace nutmeg::test
