@@ -64,8 +64,9 @@ TEST(ShopCatalogues, OnlyTheFirstItemIsOwnedAndEveryPictureExists) {
     for (const auto& item : items) {
       SCOPED_TRACE(item.at("id").get<std::string>());
       const bool first = item == items.front();
-      EXPECT_EQ(item.at("isUnlocked"), first);
-      EXPECT_EQ(item.at("isSelected"), first);
+      EXPECT_EQ(item.value("isUnlocked", false), first);
+      // A load never deselects, so a built-in mark would win over the player's saved choice.
+      EXPECT_FALSE(item.value("isSelected", false));
       const std::string main = item.at("main");
       for (const std::string& picture : {main, item.value("background", main)}) {
         EXPECT_TRUE(exists(projectDir / "assets" / (picture + ".png"))) << picture;
@@ -82,7 +83,7 @@ TEST(ShopCatalogues, StarRewardsRiseAndCanAllBeEarned) {
   for (const std::string shop : {"balls", "characters", "themes"}) {
     const auto items = ReadAsset("catalogues/" + shop).at("list");
     for (const auto& item : items) {
-      if (item.at("unlockType") != starUnlock || item.at("isUnlocked")) continue;
+      if (item.at("unlockType") != starUnlock || item.value("isUnlocked", false)) continue;
       const int price = item.at("unlockPrice");
       EXPECT_LE(price, starsInBuiltInSongs) << item.at("id");
       if (shop == "themes") continue;

@@ -14,10 +14,14 @@ long long VideosLeft(const ItemData& item) {
 
 bool ItemExtend::IsCanUnlock(const ItemData& item) {
   switch (item.unlockType) {
-    case UnlockType::Coin: return TotalCoin() >= item.unlockPrice;
-    case UnlockType::Ads: return true;
-    case UnlockType::Star: return TotalStar() >= item.unlockPrice;
-    default: return false;
+    case UnlockType::Coin:
+      return TotalCoin() >= item.unlockPrice;
+    case UnlockType::Ads:
+      return true;
+    case UnlockType::Star:
+      return TotalStar() >= item.unlockPrice;
+    default:
+      return false;
   }
 }
 
@@ -57,11 +61,16 @@ std::string ItemExtend::GetPriceLong(const ItemData& item) {
   if (item.isUnlocked) return "Unlocked";
   if (item.unlockPrice == ItemSave::comingSoon) return "Coming soon...";
   switch (item.unlockType) {
-    case UnlockType::Coin: return Fill("{0}  coins", item.unlockPrice);
-    case UnlockType::Ads: return Fill("Watch {0} video(s) to unlock", VideosLeft(item));
-    case UnlockType::Star: return Fill("Collect {0} star(s) to unlock", item.unlockPrice);
-    case UnlockType::Local: return "Add local";
-    default: return "";
+    case UnlockType::Coin:
+      return Fill("{0}  coins", item.unlockPrice);
+    case UnlockType::Ads:
+      return Fill("Watch {0} video(s) to unlock", VideosLeft(item));
+    case UnlockType::Star:
+      return Fill("Collect {0} star(s) to unlock", item.unlockPrice);
+    case UnlockType::Local:
+      return "Add local";
+    default:
+      return "";
   }
 }
 
@@ -72,10 +81,14 @@ std::string ItemExtend::GetPrireShort(const ItemData& item) {
 
 Color ItemExtend::GetPriceColor(const ItemData& item, const ItemUnlockTypeColor& colors) {
   switch (item.unlockType) {
-    case UnlockType::Coin: return IsCanUnlock(item) ? colors.coinColor : colors.notEnoughtColor;
-    case UnlockType::Star: return IsCanUnlock(item) ? colors.starColor : colors.notEnoughtColor;
-    case UnlockType::Ads: return colors.videoColor;
-    default: return colors.lockColor;
+    case UnlockType::Coin:
+      return IsCanUnlock(item) ? colors.coinColor : colors.notEnoughtColor;
+    case UnlockType::Star:
+      return IsCanUnlock(item) ? colors.starColor : colors.notEnoughtColor;
+    case UnlockType::Ads:
+      return colors.videoColor;
+    default:
+      return colors.lockColor;
   }
 }
 

@@ -13,8 +13,8 @@ namespace nutmeg::data {
 namespace {
 
 constexpr int wholePercent = 100;
-constexpr int StageData::*bests[] = {&StageData::star, &StageData::process, &StageData::score,
-                                     &StageData::arcurate, &StageData::combo};
+constexpr int StageData::* bests[] = {&StageData::star, &StageData::process, &StageData::score,
+                                      &StageData::arcurate, &StageData::combo};
 
 bool IsLockedSlot(const StagePtr& stage) {
   return stage->unlockType == UnlockType::Local && !stage->isUnlocked;

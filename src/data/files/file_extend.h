@@ -138,9 +138,8 @@ class FileExtend : public Component {
 
   template <class T>
   static ContentResult Typed(FileResult<T> result) {
-    return [result](Content content, FileStatus status) {
-      Notify(result, content.Take<T>(), status);
-    };
+    return
+        [result](Content content, FileStatus status) { Notify(result, content.Take<T>(), status); };
   }
 
   static Routine GetContent(ContentKind kind, ContentResult result, std::string url,

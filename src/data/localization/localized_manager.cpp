@@ -21,8 +21,8 @@ constexpr char preferenceKey[] = "localize";
 constexpr char english[] = "en-UK";
 
 constexpr LocalizationCode languages[] = {
-    {english, "English"},    {"de-DE", "Deutsch"},   {"es-ES", "Español"}, {"fr-FR", "Français"},
-    {"id-ID", "Indonesian"}, {"ja-JP", "日本"},      {"ko-KR", "한국어"},  {"pt-BR", "Português"},
+    {english, "English"},    {"de-DE", "Deutsch"},    {"es-ES", "Español"}, {"fr-FR", "Français"},
+    {"id-ID", "Indonesian"}, {"ja-JP", "日本"},       {"ko-KR", "한국어"},  {"pt-BR", "Português"},
     {"ru-RU", "Русский"},    {"vi-VN", "Tiếng Việt"}, {"zh-Hans", "中国"},  {"zh-Hant", "中國"},
 };
 
@@ -74,8 +74,10 @@ void LocalizedManager::OnFirstFrame() {
   SetLocalized(stringCode);
 }
 
+bool LocalizedManager::HasTexts() { return instance && !localizedData.empty(); }
+
 std::string LocalizedManager::Key(std::string_view key, const Node* go) {
-  if (!instance || localizedData.empty()) return "...";
+  if (!HasTexts()) return "...";
   const auto found = localizedData.find(key);
   if (found != localizedData.end()) return found->second;
   const std::string bareKey = Replace(key, "base_", "");

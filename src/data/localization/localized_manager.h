@@ -37,6 +37,8 @@ class LocalizedManager : public Component {
   /// The text of `key`. A missing key is logged, with the name of the node that asked, and shown
   /// without "base_". Before a language is loaded the result is "...".
   static std::string Key(std::string_view key, const Node* go = nullptr);
+  /// Whether a language is loaded.
+  static bool HasTexts();
 
   static std::span<const LocalizationCode> Languages();
   /// One of `Languages`, remembered once found; null while `stringCode` is none of them.

@@ -24,9 +24,15 @@ void UILocalizedText::SetKey(std::string value) {
 void UILocalizedText::SetText(const std::string& value) {
   if (!uiText) return;
   switch (textStyle) {
-    case TextStyle::Normal: uiText->text = value; break;
-    case TextStyle::ToLower: uiText->text = ToLower(value); break;
-    case TextStyle::ToUpper: uiText->text = ToUpper(value); break;
+    case TextStyle::Normal:
+      uiText->text = value;
+      break;
+    case TextStyle::ToLower:
+      uiText->text = ToLower(value);
+      break;
+    case TextStyle::ToUpper:
+      uiText->text = ToUpper(value);
+      break;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/helpers/date_time_converter.h"
 #include "data/catalogue/item_extend.h"
 #include "data/records/counting.h"
 #include "data/store/data_manager.h"
@@ -17,10 +18,6 @@ int Book(std::int64_t from, std::int64_t to, int& earned, int& spent) {
   int& total = to < from ? spent : earned;
   total = ClampToInt(total + size);
   return ClampToInt(size);
-}
-
-DateTime ParseOrEarliest(const std::string& text) {
-  return DateTime::Parse(text).value_or(DateTime());
 }
 
 }  // namespace
@@ -72,9 +69,13 @@ int UserData::TotalStageUnlocked() {
 
 void UserData::SetTotalPurchased(int value) { Count(totalPurchased, value, "Total_Purchased"); }
 
-DateTime UserData::LastTimeUpdate() const { return ParseOrEarliest(lastTimeUpdate); }
+DateTime UserData::LastTimeUpdate() const {
+  return core::DateTimeConverter::ToDateTime(lastTimeUpdate);
+}
 
-DateTime UserData::FistTimeOpen() const { return ParseOrEarliest(fistTimeOpen); }
+DateTime UserData::FistTimeOpen() const {
+  return core::DateTimeConverter::ToDateTime(fistTimeOpen);
+}
 
 void UserData::MendAbsurdValues() {
   MendAnalyticsCounters();

@@ -6,13 +6,20 @@ namespace nutmeg::data {
 
 std::string ToString(UnlockType type) {
   switch (type) {
-    case UnlockType::None: return "None";
-    case UnlockType::Coin: return "Coin";
-    case UnlockType::Ads: return "Ads";
-    case UnlockType::Star: return "Star";
-    case UnlockType::Notice: return "Notice";
-    case UnlockType::Local: return "Local";
-    case UnlockType::All: return "All";
+    case UnlockType::None:
+      return "None";
+    case UnlockType::Coin:
+      return "Coin";
+    case UnlockType::Ads:
+      return "Ads";
+    case UnlockType::Star:
+      return "Star";
+    case UnlockType::Notice:
+      return "Notice";
+    case UnlockType::Local:
+      return "Local";
+    case UnlockType::All:
+      return "All";
   }
   return std::to_string(static_cast<int>(type));
 }

@@ -7,7 +7,7 @@ namespace {
 
 const std::vector<std::string>& Cached(std::vector<std::string>& cache,
                                        const std::vector<TrackData>& tracks,
-                                       std::string TrackData::*address) {
+                                       std::string TrackData::* address) {
   if (cache.empty()) {
     for (const TrackData& track : tracks) cache.push_back(track.*address);
   }
@@ -18,11 +18,16 @@ const std::vector<std::string>& Cached(std::vector<std::string>& cache,
 
 std::string ToString(ScreenId screen) {
   switch (screen) {
-    case ScreenId::Main: return "Main";
-    case ScreenId::Result: return "Result";
-    case ScreenId::Revive: return "Revive";
-    case ScreenId::Replay: return "Replay";
-    case ScreenId::Suggestion_Result: return "Suggestion_Result";
+    case ScreenId::Main:
+      return "Main";
+    case ScreenId::Result:
+      return "Result";
+    case ScreenId::Revive:
+      return "Revive";
+    case ScreenId::Replay:
+      return "Replay";
+    case ScreenId::Suggestion_Result:
+      return "Suggestion_Result";
   }
   return std::to_string(static_cast<int>(screen));
 }

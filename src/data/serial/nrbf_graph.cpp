@@ -16,11 +16,25 @@ void Require(bool condition, const char* fault) {
 std::size_t SizeOf(PrimitiveType type) {
   using enum PrimitiveType;
   switch (type) {
-    case Boolean: case Byte: case SByte: return 1;
-    case Int16: case UInt16: return 2;
-    case Int32: case UInt32: case Single: return 4;
-    case Int64: case UInt64: case Double: case TimeSpan: case DateTime: return 8;
-    default: throw FormatError("a primitive of an unsupported type");
+    case Boolean:
+    case Byte:
+    case SByte:
+      return 1;
+    case Int16:
+    case UInt16:
+      return 2;
+    case Int32:
+    case UInt32:
+    case Single:
+      return 4;
+    case Int64:
+    case UInt64:
+    case Double:
+    case TimeSpan:
+    case DateTime:
+      return 8;
+    default:
+      throw FormatError("a primitive of an unsupported type");
   }
 }
 
@@ -169,13 +183,18 @@ class Graph::Parser {
   std::size_t ReadValue(const MemberType& type, std::size_t place, std::size_t room) {
     if (type.binary == BinaryType::Primitive) return Put(place, ReadPrimitive(type.primitive));
     switch (const RecordType record = NextRecord()) {
-      case RecordType::ObjectNull: return 1;
-      case RecordType::ObjectNullMultiple256: return NullRun(Read<std::uint8_t>(), room);
-      case RecordType::ObjectNullMultiple: return NullRun(ReadCount(), room);
+      case RecordType::ObjectNull:
+        return 1;
+      case RecordType::ObjectNullMultiple256:
+        return NullRun(Read<std::uint8_t>(), room);
+      case RecordType::ObjectNullMultiple:
+        return NullRun(ReadCount(), room);
       case RecordType::MemberPrimitiveTyped:
         return Put(place, ReadPrimitive(Read<PrimitiveType>()));
-      case RecordType::MemberReference: return Put(place, ReferenceTo(Read<ObjectId>()));
-      default: return Put(place, ReferenceTo(ReadEntity(record)));
+      case RecordType::MemberReference:
+        return Put(place, ReferenceTo(Read<ObjectId>()));
+      default:
+        return Put(place, ReferenceTo(ReadEntity(record)));
     }
   }
 

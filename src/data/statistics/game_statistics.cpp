@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/quality/quality_manager.h"
+#include "core/settings/quality_manager.h"
 
 namespace nutmeg::data {
 namespace {
@@ -78,8 +78,9 @@ void GameStatistics::AnnounceStreak() {
 std::string GameStatistics::Rank() { return ArcurateToRank(static_cast<float>(Accurate)); }
 
 std::string GameStatistics::ArcurateToRank(float accurate) {
-  static constexpr std::pair<float, const char*> ranks[] = {
-      {100, "SSS"}, {95, "SS"}, {90, "S"}, {85, "AAA"}, {80, "AA"}, {75, "A"}, {50, "B"}, {25, "C"}};
+  static constexpr std::pair<float, const char*> ranks[] = {{100, "SSS"}, {95, "SS"}, {90, "S"},
+                                                            {85, "AAA"},  {80, "AA"}, {75, "A"},
+                                                            {50, "B"},    {25, "C"}};
   for (const auto& [least, letters] : ranks) {
     if (accurate >= least) return letters;
   }
