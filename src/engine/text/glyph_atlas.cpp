@@ -6,7 +6,6 @@ namespace {
 constexpr float stepsPerPixel = 4;
 /// Clear pixels around a glyph, which its quad includes so that filtering does not cut its edges.
 constexpr int margin = 1;
-constexpr int shelfStep = 8;
 
 }  // namespace
 
@@ -54,6 +53,7 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
 }
 
 std::optional<Pixels> GlyphAtlas::Reserve(Pixels size) {
+  constexpr int shelfStep = 8;
   const int side = page->Size().x;
   const int height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
   for (Shelf& shelf : shelves) {
