@@ -23,7 +23,7 @@ struct Weight {
   std::uint8_t thickening;
 };
 constexpr std::array<Weight, 3> weights = {
-    {{FC_WEIGHT_MEDIUM, 0}, {FC_WEIGHT_BOLD, 28}, {FC_WEIGHT_BLACK, 42}}};
+    {{FC_WEIGHT_MEDIUM, 0}, {FC_WEIGHT_BOLD, 33}, {FC_WEIGHT_BLACK, 46}}};
 
 constexpr std::array<hb_feature_t, 2> noSubstitutions = {
     {{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u}, {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}}};
