@@ -1,5 +1,6 @@
 // The renderer, tested by reading back what it draws.
 
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
@@ -347,16 +348,28 @@ TEST_F(RenderTest, AWorldTextIsCentredAndFollowsItsChanges) {
   EXPECT_THAT(At(2, 3), Shows(blue));
 }
 
-TEST_F(RenderTest, FramesDrawnToTheWindowLeaveCapturesWhole) {
+TEST_F(RenderTest, TheWindowGetsThePictureAtItsOriginWithBlackAround) {
   host.drawsFrames = true;
   PutSprite(Halves(red, green));
+  const auto windowAt = [](Pixels point) {
+    Texture pixel({1, 1});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(point.x, point.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.Edit().data());
+    return pixel.At({0, 0});
+  };
   for (const float scale : {1.f, 0.5f}) {
     Graphics::resolutionScale = scale;
-    Step(2);
-    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    const Pixels centre = host.screenSize / 2;
+    Step();
+    EXPECT_THAT(windowAt(centre + 10), Shows(green));
+    Graphics::DrawToWindow({20, 5});
+    EXPECT_THAT(windowAt(centre + 10), Shows(red));
+    EXPECT_THAT(windowAt({20, 5}), Shows(blue));
+    EXPECT_THAT(windowAt({19, 50}), Shows(black));
+    EXPECT_THAT(windowAt({50, 4}), Shows(black));
     Capture();
-    EXPECT_THAT(At(-1, 0), Shows(red));
     EXPECT_THAT(At(1, 0), Shows(green));
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     host.screenSize *= 2;
   }
 }

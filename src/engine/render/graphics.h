@@ -10,6 +10,7 @@ namespace nutmeg::engine {
 class Graphics {
  public:
   /// The world is drawn at this share of the screen's resolution; the UI always at the whole.
+  /// A software renderer passes over a share so near 1 that it would only slow it down.
   static inline ClassWide<float> resolutionScale{1};
   /// No light casts shadows beyond this kind.
   static inline ClassWide<ShadowKind> shadows{ShadowKind::Soft};

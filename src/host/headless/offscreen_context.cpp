@@ -4,6 +4,9 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+// Mesa's software driver keeps a little memory to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
+
 namespace nutmeg::host {
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create() {

@@ -15,6 +15,8 @@ constexpr int edgeSamples = 4;
 constexpr float mostPixelsToSample = 4e6f;
 constexpr int neededDepthBits = 24;
 constexpr float smallestResolutionScale = 0.1f;
+/// In software, stretching the world to the screen costs more than a larger scale than this saves.
+constexpr float largestSoftwareScale = 0.7f;
 /// By `ShadowResolution`.
 constexpr int shadowMapSides[] = {512, 1024, 1536, 2048};
 
@@ -77,6 +79,12 @@ int Renderer::SamplesFor(Pixels size) const {
   return affordable && 1.f * size.x * size.y <= mostPixelsToSample ? edgeSamples : 0;
 }
 
+Pixels Renderer::WorldSizeFor(Pixels screen) const {
+  const float scale = std::clamp(*Graphics::resolutionScale, smallestResolutionScale, 1.f);
+  if (software && scale > largestSoftwareScale) return screen;
+  return glm::max(Pixels(glm::round(Vec2(screen) * scale)), 1);
+}
+
 void Renderer::BeginPicture() {
   drawCalls = 0;
   batches.Clear();
@@ -88,8 +96,7 @@ void Renderer::DrawScreen(const Destination& destination, bool hasDepth) {
   BeginPicture();
   FindCameras();
   const Pixels screen = destination.area.Size();
-  const float scale = std::clamp(*Graphics::resolutionScale, smallestResolutionScale, 1.f);
-  const Pixels size = glm::max(Pixels(glm::round(Vec2(screen) * scale)), 1);
+  const Pixels size = WorldSizeFor(screen);
   if (cameras.empty()) {
     ClearWhole(destination, Color::black);
   } else if (hasDepth && size == screen && SamplesFor(size) == 0) {

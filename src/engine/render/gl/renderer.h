@@ -34,6 +34,7 @@ class Renderer final : public System {
   };
 
   int SamplesFor(Pixels size) const;
+  Pixels WorldSizeFor(Pixels screen) const;
   void BeginPicture();
   void DrawScreen(const Destination& destination, bool hasDepth);
   void FindCameras();
