@@ -58,11 +58,13 @@ void AddStadium(Node& root) {
 }
 
 void AddFiguresAndTargets(Node& root) {
-  const MeshPtr part = MeshBuilder().Paint(Color::Hex(0xff5040)).Cylinder(0.1f, 0.07f, 0.5f).Build();
+  const MeshPtr part =
+      MeshBuilder().Paint(Color::Hex(0xff5040)).Cylinder(0.1f, 0.07f, 0.5f).Build();
   for (int figure = 0; figure < 10; ++figure) {
     const Vec3 place(figure % 3 * 1.5f - 1.2f, 0, 3 * figure);
     for (int joint = 0; joint < 15; ++joint) {
-      auto& limb = Put<MeshRenderer>(root, place + Vec3(0, 0.1f * joint + 0.2f, 0), {0, 0, 40 * joint});
+      auto& limb =
+          Put<MeshRenderer>(root, place + Vec3(0, 0.1f * joint + 0.2f, 0), {0, 0, 40 * joint});
       limb.mesh = part;
       limb.castsShadows = true;
     }
