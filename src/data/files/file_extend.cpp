@@ -35,7 +35,9 @@ bool CheckAddress(std::string_view operation, const std::string& url) {
 }
 
 std::string CachedCopyOr(const std::string& url, const std::string& path) {
-  return Files::Exists(path) ? Transfer::AddressOfFile(path) : url;
+  if (Files::Exists(path)) return Transfer::AddressOfFile(path);
+  // The note file of a player's own song is named by its bare path.
+  return url.starts_with('/') ? Transfer::AddressOfFile(url) : url;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/stage_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/node.h"
 #include "music/chart/chart_settings.h"
@@ -11,10 +12,8 @@
 #include "music/chart/midi_utils.h"
 
 namespace nutmeg::data {
-enum class MidiType : int;
-struct StageData;
 class StageDatas;
-}  // namespace nutmeg::data
+}
 
 namespace nutmeg::music {
 
@@ -69,7 +68,7 @@ class MidiHelper final : public Component, public ChartSettings, public Difficul
   static RoutineHandle AnalysicMidi(const data::StageDatas* stageDatas);
   Routine DoAnalysicMidi(const data::StageDatas* stageDatas);
   /// Reports one stage's record, or null. Without `notes` it loads the stage's own.
-  Routine CaculateMidiData(std::shared_ptr<data::StageData> stageData,
+  Routine CaculateMidiData(data::StagePtr stageData,
                            std::function<void(const MidiData*)> result = {}, NoteList notes = {});
 
  private:

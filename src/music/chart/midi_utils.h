@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/files/file_status.h"
 #include "music/chart/note_combo_data.h"
 #include "music/chart/note_data.h"
-
-namespace nutmeg::data {
-enum class FileStatus : int;
-}
 
 namespace nutmeg::music {
 

@@ -4,12 +4,9 @@
 #include <string>
 
 #include "core/settings/setting_controls.h"
+#include "data/files/file_status.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
-
-namespace nutmeg::data {
-enum class FileStatus : int;
-}
 
 namespace nutmeg::music {
 

@@ -1,0 +1,94 @@
+#include "music/chart/midi_helper.h"
+
+#include "data/files/file_extend.h"
+#include "engine/base/log.h"
+#include "engine/io/web_request.h"
+#include "music/analysis/midi_creator.h"
+#include "music/chart/midi_utils.h"
+#include "music/midi/midi_events.h"
+#include "music/midi/midi_file_reader.h"
+
+namespace nutmeg::music {
+namespace {
+
+using data::FileExtend;
+using data::FileStatus;
+using data::MidiType;
+
+constexpr int localTimeOut = 10;
+
+std::string FileName(const std::string& fileId, MidiType type) {
+  return fileId + (type == MidiType::Default ? ".mid" : ".bin");
+}
+
+/// The chart of the first track that has note-ons; empty, and logged, when it cannot be played.
+NoteList ReadChart(const Bytes& bytes, MidiType type) {
+  const MidiFile file = MidiFileReader::FromBytes(bytes);
+  for (const MidiTrack& track : file.Tracks()) {
+    if (track.All<events::NoteOnEvent>().empty()) continue;
+    NoteList chart = MidiUtils::ConvertMidiTo(track);
+    const bool hasTargets = chart.size() > 1;
+    if (hasTargets) return chart;
+    Log::Error(std::string("[GetNotes]: Total: 0 Difficulty: ") +
+               (type == MidiType::Local ? "Local" : "Default"));
+    return {};
+  }
+  Log::Error("[GetNotes] Ex: MidiTrack Null");
+  return {};
+}
+
+/// What the loads do with the file layer's report.
+auto ReadNotes(OnNotes actionOnDone, MidiType type) {
+  return [=](const Bytes& bytes, FileStatus status) {
+    if (status != FileStatus::Success) return Notify(actionOnDone, NoteList{}, status);
+    MidiHelper::GetNotesFromBytes(actionOnDone, bytes, type);
+  };
+}
+
+}  // namespace
+
+void MidiHelper::Load(OnNotes actionOnDone, std::string fileId, std::string fileUrl,
+                      MidiType midiType) {
+  if (fileUrl.empty()) {
+    instance->StartRoutine(DoLoadMidiResource(actionOnDone, fileId, midiType));
+  } else if (IsWebAddress(fileUrl)) {
+    instance->StartRoutine(DoLoadMidiOnline(actionOnDone, fileId, fileUrl, midiType));
+  } else {
+    instance->StartRoutine(DoLoadMidiLocal(actionOnDone, fileId, fileUrl, midiType));
+  }
+}
+
+Routine MidiHelper::DoLoadMidiResource(OnNotes actionOnDone, std::string fileId,
+                                       MidiType midiType) {
+  return FileExtend::DOLoadRes<Bytes>(ReadNotes(actionOnDone, midiType),
+                                      "tracks/" + FileName(fileId, midiType));
+}
+
+Routine MidiHelper::DoLoadMidiOnline(OnNotes actionOnDone, std::string fileId, std::string fileUrl,
+                                     MidiType midiType) {
+  return FileExtend::DOGet<Bytes>(ReadNotes(actionOnDone, midiType), fileUrl,
+                                  FileName(fileId, midiType));
+}
+
+Routine MidiHelper::DoLoadMidiLocal(OnNotes actionOnDone, std::string fileId, std::string fileUrl,
+                                    MidiType midiType) {
+  return FileExtend::DOLoad<Bytes>(ReadNotes(actionOnDone, midiType), fileUrl, fileId, localTimeOut,
+                                   true);
+}
+
+void MidiHelper::GetNotesFromBytes(const OnNotes& actionOnLoad, const Bytes& bytes,
+                                   MidiType midiType) {
+  if (midiType != MidiType::Default && midiType != MidiType::Local) return;
+
+  NoteList chart;
+  Guarded([&] { chart = ReadChart(bytes, midiType); }, "[GetNotes]");
+  if (chart.empty()) return Notify(actionOnLoad, chart, FileStatus::Exception);
+  SetNoteDatas(chart);
+  Notify(actionOnLoad, chart, FileStatus::Success);
+}
+
+void MidiHelper::GetNotesByClip(OnNotes actionOnDone, AudioClipPtr clip) {
+  instance->StartRoutine(MidiCreator::DOCreatNotes(std::move(actionOnDone), std::move(clip)));
+}
+
+}  // namespace nutmeg::music

@@ -1,0 +1,160 @@
+// Measures the twelve songs against their scores. They are full band mixes, so they also measure
+// the rhythm analysis, whose numbers were not fitted to them.
+
+#include <gmock/gmock.h>
+#include <mpg123.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "arranger.h"
+#include "data/catalogue/stage_datas.h"
+#include "data/serial/record_json.h"
+#include "engine/io/resources.h"
+#include "music/analysis/rhythm_analysis.h"
+#include "music/chart/midi_helper.h"
+#include "score_reader.h"
+#include "support/engine_test.h"
+
+namespace nutmeg::music {
+namespace {
+
+/// Seconds within which an onset counts as found, and within which notes count as one onset.
+constexpr float tolerance = 0.05f;
+constexpr float together = 0.03f;
+
+std::vector<float> OnsetsOf(const content::Score& score) {
+  std::vector<float> starts;
+  for (const auto& [voice, notes] : content::Arrange(score).parts) {
+    for (const content::Note& note : notes) starts.push_back(static_cast<float>(note.start));
+  }
+  std::ranges::sort(starts);
+  std::vector<float> onsets;
+  for (const float start : starts) {
+    if (onsets.empty() || start - onsets.back() > together) onsets.push_back(start);
+  }
+  return onsets;
+}
+
+/// For each time, how far off its onset is; infinity when it has none. No onset serves twice.
+std::vector<float> Errors(const std::vector<float>& times, const std::vector<Onset>& onsets) {
+  std::vector<float> errors;
+  auto onset = onsets.begin();
+  for (const float time : times) {
+    while (onset != onsets.end() && onset->time < time - tolerance) ++onset;
+    const bool found = onset != onsets.end() && onset->time <= time + tolerance;
+    errors.push_back(found ? std::abs(onset++->time - time) : INFINITY);
+  }
+  return errors;
+}
+
+float Median(std::vector<float> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() / 2);
+}
+
+float FMeasure(const std::vector<float>& errors, const std::vector<Onset>& onsets) {
+  const auto found = std::ranges::count_if(errors, [](float error) { return error <= tolerance; });
+  return 2.0f * found / (errors.size() + onsets.size());
+}
+
+double MeanTempo(const std::vector<Beat>& beats) {
+  double sum = 0;
+  for (const Beat& beat : beats) sum += beat.bpm;
+  return sum / beats.size();
+}
+
+/// The largest sample of either channel, decoded as floats so that nothing is cut off.
+float PeakOf(const std::string& path) {
+  const std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder(
+      mpg123_new(nullptr, nullptr), mpg123_delete);
+  EXPECT_EQ(mpg123_open_fixed(decoder.get(), path.c_str(), MPG123_STEREO, MPG123_ENC_FLOAT_32),
+            MPG123_OK);
+  float peak = 0;
+  std::vector<float> block(1 << 14);
+  for (std::size_t bytes = 1; bytes > 0;) {
+    mpg123_read(decoder.get(), block.data(), block.size() * sizeof(float), &bytes);
+    for (const float sample : std::span(block).first(bytes / sizeof(float)))
+      peak = std::max(peak, std::abs(sample));
+  }
+  return peak;
+}
+
+class Songs : public test::EngineTest {
+ protected:
+  Songs() {
+    Make<MidiHelper>();
+    data::ReadJson(data::ReadAssetText(data::StageDatas::resourceName), stages);
+  }
+
+  static std::vector<float> NoteTimes(const std::string& id) {
+    std::vector<float> times;
+    const auto keep = [&](const NoteList& notes, data::FileStatus) {
+      for (const NotePtr& note : notes) {
+        if (note->index > 0) times.push_back(note->atTime);
+      }
+    };
+    MidiHelper::GetNotesFromBytes(keep, Resources::Read("tracks/" + id + ".mid").value(),
+                                  data::MidiType::Default);
+    return times;
+  }
+
+  data::StageDatas stages;
+};
+
+TEST_F(Songs, TheirOnsetsAndTempoAreHeardAndTheirNotesLieOnThem) {
+  ASSERT_EQ(stages.list.size(), 12u);
+  float sumOfMeasures = 0;
+  for (const auto& stage : stages.list) {
+    SCOPED_TRACE(stage->id);
+    const auto score =
+        content::ReadScore(NUTMEG_PROJECT_DIR "/content/songs/" + stage->id + ".score");
+    AnalysisJob job;
+    const RhythmData heard =
+        AnalyseRhythm(MonoSound::Of(LoadAudioClip("tracks/" + stage->id)), 3, job);
+    const std::vector<Onset>& onsets = heard.onsets.features;
+
+    const std::vector<float> errors = Errors(OnsetsOf(score), onsets);
+    EXPECT_LT(Median(errors), 0.01f);
+    // A floor for each song; the aim is for the whole set. Faint notes are lost in a full mix.
+    EXPECT_GT(FMeasure(errors, onsets), 0.8f);
+    sumOfMeasures += FMeasure(errors, onsets);
+
+    using testing::DoubleNear;
+    EXPECT_THAT(MeanTempo(heard.beats.features) / score.tempo,
+                testing::AnyOf(DoubleNear(0.5, 0.01), DoubleNear(1, 0.02), DoubleNear(2, 0.04)));
+
+    EXPECT_LT(Median(Errors(NoteTimes(stage->id), onsets)), 0.01f);
+  }
+  EXPECT_GT(sumOfMeasures / 12, 0.9f);
+}
+
+TEST_F(Songs, AreLongEnoughAndDoNotClip) {
+  for (const auto& stage : stages.list) {
+    SCOPED_TRACE(stage->id);
+    const AudioClipPtr clip = LoadAudioClip("tracks/" + stage->id);
+    EXPECT_THAT(clip->Length(), testing::AllOf(testing::Ge(70), testing::Le(120)));
+    EXPECT_LT(NoteTimes(stage->id).back() + 1, clip->Length());
+    const float peak = PeakOf(Resources::Find("tracks/" + stage->id, {".mp3"}).value());
+    EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.95f)));
+  }
+}
+
+TEST_F(Songs, StandInTheOrderOfTheirDifficulty) {
+  const RoutineHandle analysis = MidiHelper::AnalysicMidi(&stages);
+  ASSERT_TRUE(RunUntil([&] { return !analysis.IsRunning(); }));
+  ASSERT_EQ(MidiHelper::MidiLevelDatas.size(), stages.list.size());
+  for (int place = 0; const MidiData& record : MidiHelper::MidiLevelDatas) {
+    EXPECT_EQ(record.level, place++) << record.id;
+    EXPECT_EQ(record.level, record.index) << record.id;
+  }
+}
+
+TEST_F(Songs, PassTheCataloguesOwnValidation) {
+  stages.ValidateData();
+  EXPECT_EQ(Logged("Validate data!"), 1);
+  for (const auto& line : host.LogLines()) EXPECT_EQ(line.level, LogLevel::Info) << line.text;
+}
+
+}  // namespace
+}  // namespace nutmeg::music
