@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+
+// Everything that the play field shows, and nothing that it does. The sizes are in field_layout.h.
+// Figures stand on their node's origin and face its +z; their animators' states are named after
+// `gameplay::AnimState`.
+namespace nutmeg::scene::field {
+
+/// What shows until the catalogues announce the player's choice. A ball is centred on its node.
+Template DefaultFootballer();
+Template DefaultBall();
+/// For the animator above the footballer, whichever character he is.
+AnimatorStates FootballerStates();
+
+/// The defenders take turns at this many looks.
+inline constexpr int defenderLooks = 2;
+/// Each gives the animator its states, and builds the figure below it.
+void DressDefender(Animator& animator, int look);
+void DressKeeper(Animator& animator);
+
+/// The ring's scale must stay near 1: a quarter is taken off it as the footballer arrives.
+void DressTarget(SpriteRenderer& ring, ParticleSystem& burst);
+void DressTile(Node& tile);
+/// The node is the middle of the goal line, and the net lies along its +z.
+void DressGoal(Node& goal);
+void DressLight(DirectionalLight& light);
+void DressCamera(Camera& camera);
+
+}  // namespace nutmeg::scene::field
