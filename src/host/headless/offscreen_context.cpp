@@ -4,8 +4,11 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
-// Mesa's software driver keeps a little memory to the end of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
+// Mesa's software driver and the desktop's message bus keep a little memory to the end of the
+// process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
+}
 
 namespace nutmeg::host {
 

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace nutmeg::scene {
+
+/// How the player meets the targets.
+enum class ControlMode { Drag, Tap };
+
+/// What is chosen when the game is started.
+struct GameOptions {
+  ControlMode control = ControlMode::Drag;
+};
+
+/// Builds the whole game into the running `App`'s empty scene, before its first frame.
+void BuildGameScene(const GameOptions& options);
+
+}  // namespace nutmeg::scene
