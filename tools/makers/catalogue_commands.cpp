@@ -84,11 +84,11 @@ void AddCatalogueCommands(CLI::App& program) {
   commands.AddForOne("unlock-all", "Unlock every item, or lock them again",
                      [](auto& items, auto&) { items.UnlockAll(); });
   commands.AddForOne("reset", "Clear all progress", [](auto& items, auto&) { items.ResetData(); });
-  commands.AddKestrovaFlag(commands.AddForStore(
-      "reset-and-update", "Reset, price and check every catalogue",
-      [](DataManager& store, const Arguments& given) {
-        store.ResetAndUpdateData(given.useKestrova);
-      }));
+  commands.AddKestrovaFlag(commands.AddForStore("reset-and-update",
+                                                "Reset, price and check every catalogue",
+                                                [](DataManager& store, const Arguments& given) {
+                                                  store.ResetAndUpdateData(given.useKestrova);
+                                                }));
 }
 
 }  // namespace nutmeg::tools

@@ -250,9 +250,12 @@ bool WWWHelper::IsConnected() {
 std::string WWWHelper::GetNetworkType() {
   if (!instance) return "Unknow";
   switch (instance->network) {
-    case Reachability::CarrierNetwork: return instance->networkType = "3G";
-    case Reachability::LocalNetwork: return instance->networkType = "Wifi";
-    default: return instance->networkType = "Unknow";
+    case Reachability::CarrierNetwork:
+      return instance->networkType = "3G";
+    case Reachability::LocalNetwork:
+      return instance->networkType = "Wifi";
+    default:
+      return instance->networkType = "Unknow";
   }
 }
 
