@@ -35,18 +35,17 @@ void MixASongAndTenEffects(benchmark::State& state) {
 }
 BENCHMARK(MixASongAndTenEffects)->Iterations(7200);
 
-/// A built-in song over and over, without the header that tells its length.
+/// At least that long: a built-in song over and over, without the header that tells its length.
 Bytes LongMp3(const std::string& assets, float seconds) {
   constexpr int headerBytes = 1000;
-  constexpr int bytesASecond = 128'000 / 8;
   const Bytes song = Files::Read(assets + "/tracks/can_can.mp3").value();
   const std::uint8_t frameStart[] = {0xff, 0xfb};
   const auto firstFrame =
       std::search(song.begin() + headerBytes, song.end(), frameStart, frameStart + 2);
   Bytes joined;
-  while (std::ssize(joined) < seconds * bytesASecond)
+  const float length = AudioClip::FromBytes(song)->Length();
+  for (float done = 0; done < seconds; done += length)
     joined.insert(joined.end(), firstFrame, song.end());
-  joined.resize(static_cast<std::size_t>(seconds * bytesASecond));
   return joined;
 }
 
@@ -54,7 +53,7 @@ Bytes LongMp3(const std::string& assets, float seconds) {
 void StartAFourMinuteSong(benchmark::State& state) {
   EmptyGame game;
   const std::string path = game.dataFolder / "song.mp3";
-  Files::Write(path, LongMp3(game.host.folders.assets, 241));
+  Files::Write(path, LongMp3(game.host.folders.assets, 240));
   auto& music = Scene::Root().Add<AudioSource>();
 
   const double start = ThreadSeconds();

@@ -200,11 +200,11 @@ TEST_P(SoundClockTest, WhatIsHeardStaysWithTheFramesThroughASong) {
 
     ASSERT_NEAR(music.HeardPosition() - latency, runClock, 0.02) << "frame " << frame;
     const bool isSmooth = frame % 100 > 2;
-    if (isSmooth) ASSERT_NEAR(Time::Delta() / seconds, 1, 0.051);
+    if (isSmooth) ASSERT_NEAR(Time::Delta() / seconds, 1, 0.081);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DeviceSpeeds, SoundClockTest, testing::Values(0.995, 1, 1.005));
+INSTANTIATE_TEST_SUITE_P(DeviceSpeeds, SoundClockTest, testing::Values(0.995, 1, 1.03));
 
 }  // namespace
 }  // namespace nutmeg::test

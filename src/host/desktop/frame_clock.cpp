@@ -12,8 +12,12 @@ constexpr double shortestFrame = 0.001;
 /// Seconds over which the device's blocks are averaged out, and over which a gap is closed.
 constexpr double smoothingTime = 0.2;
 constexpr double catchUpTime = 0.4;
+/// How fast a lasting gap is put down to the device's speed, per second squared.
+constexpr double learningRate = 0.7;
 /// The largest share by which a frame is stretched or shrunk.
-constexpr double maxStretch = 0.05;
+constexpr double maxStretch = 0.08;
+
+double Gently(double stretch) { return std::clamp(stretch, -maxStretch, maxStretch); }
 
 }  // namespace
 
@@ -33,10 +37,11 @@ float FrameClock::Tick(double now, std::optional<double> soundLead) {
     behind = 0;
     return static_cast<float>(std::max(*soundLead, shortestFrame));
   }
-  behind += (*soundLead - elapsed - behind) * elapsed / smoothingTime;
-  const double correction = elapsed * std::clamp(behind / catchUpTime, -maxStretch, maxStretch);
-  behind -= correction;
-  return static_cast<float>(elapsed + correction);
+  behind += (*soundLead - elapsed * (1 + drift) - behind) * elapsed / smoothingTime;
+  drift = Gently(drift + behind * elapsed * learningRate);
+  const double stretch = Gently(drift + behind / catchUpTime);
+  behind -= elapsed * (stretch - drift);
+  return static_cast<float>(elapsed * (1 + stretch));
 }
 
 }  // namespace nutmeg::host

@@ -18,6 +18,8 @@ class FrameClock {
   double last = 0;
   /// Seconds that the frames are behind the sound, smoothed.
   double behind = 0;
+  /// The share by which the device has turned out to run fast.
+  double drift = 0;
   bool followsSound = false;
 };
 
