@@ -25,8 +25,11 @@ bool MakeFourMinuteMp3(const std::string& path) {
     command +=
         "lame --quiet --decode -t '" + Resources::Find("tracks/" + id, {".mp3"}).value() + "' -; ";
   }
-  command += ") | head -c $((240 * 44100 * 4)) | lame --quiet -r -q 7 -b 192 - '" + path + "'";
-  return std::system(command.c_str()) == 0;
+  command +=
+      ") | head -c $((240 * 44100 * 4)) | lame --quiet -r -q 7 -b 192 - '" + path + "' 2>/dev/null";
+  if (std::system(command.c_str()) != 0) return false;
+  const AudioClipPtr clip = AudioClip::FromFile(path);
+  return clip && clip->Length() >= 240;
 }
 
 void SongToNoteFile(benchmark::State& state) {

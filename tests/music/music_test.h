@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/io/files.h"
 #include "support/engine_test.h"
+#include "support/test_sounds.h"
 
 namespace nutmeg::music {
 
@@ -30,25 +31,7 @@ class MusicTest : public test::EngineTest {
     return samples;
   }
 
-  /// A mono, 16-bit file.
-  static Bytes Wav(const std::vector<float>& samples) {
-    Bytes file;
-    const auto text = [&](std::string_view tag) {
-      file.insert(file.end(), tag.begin(), tag.end());
-    };
-    const auto number = [&](std::int64_t value, int size) {
-      for (int i = 0; i < size; ++i) file.push_back(value >> 8 * i);
-    };
-    text("RIFF");
-    number(36 + 2 * samples.size(), 4);
-    text("WAVEfmt ");
-    for (const int field : {16, 1 << 16 | 1, sampleRate, 2 * sampleRate, 16 << 16 | 2})
-      number(field, 4);
-    text("data");
-    number(2 * samples.size(), 4);
-    for (const float sample : samples) number(std::lround(sample * 32767), 2);
-    return file;
-  }
+  static Bytes Wav(const std::vector<float>& samples) { return test::WavOf(samples, sampleRate); }
 
   static AudioClipPtr Clip(const std::string& name, const std::vector<float>& samples) {
     AudioClipPtr clip = AudioClip::FromBytes(Wav(samples));

@@ -8,5 +8,6 @@ class App;
 namespace nutmeg::tools {
 
 void AddCatalogueCommands(CLI::App& program);
+void AddSongCommands(CLI::App& program);
 
 }  // namespace nutmeg::tools

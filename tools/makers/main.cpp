@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   program.failure_message([](const CLI::App*, const CLI::Error& error) {
     return std::string("nutmeg-tools: ") + error.what() + " (see --help)\n";
   });
+  nutmeg::tools::AddSongCommands(program);
   nutmeg::tools::AddCatalogueCommands(program);
 
   try {

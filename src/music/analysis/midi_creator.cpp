@@ -13,7 +13,6 @@ namespace {
 
 using data::FileStatus;
 
-constexpr float initialLength = 3;
 constexpr float stallTimeOut = 3;
 
 /// Features up to this many seconds into the song make no notes.

@@ -13,6 +13,9 @@ namespace nutmeg::music {
 /// One creation runs at a time, and it needs `instance`.
 class MidiCreator final : public Component {
  public:
+  /// What it passes to `RhythmAnalyzer::Analyze`, in seconds.
+  static constexpr float initialLength = 3;
+
   /// When empty, the one on this node.
   Ref<RhythmAnalyzer> rhythmAnalyzer;
 
