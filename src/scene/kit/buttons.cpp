@@ -83,7 +83,8 @@ Widget<Button> SmallButton(Parent parent, std::string name, const Caption& capti
 Widget<Button> PriceButton(Parent parent, std::string name, SpritePtr currency,
                            const Caption& price, const Look& look) {
   const auto button = SmallButton(parent, std::move(name), price, look, std::move(currency));
-  Widget(IconOf(button)).Tinted(Color::white).Sized(30, 30)->node.Add<DropShadow>().color = look.lip;
+  Widget(IconOf(button)).Tinted(Color::white).Sized(30, 30)->node.Add<DropShadow>().color =
+      look.lip;
   return button;
 }
 

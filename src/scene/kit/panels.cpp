@@ -90,8 +90,9 @@ Popup PopupPanel(Parent parent, std::string name, const Caption& title, Vec2 siz
   Node& card = Card(anim, "Card").Sized(size).At(Anchor::Center);
   PopWith(anim, card);
 
-  Node& strip =
-      Group(card, "Banner").Sized(0, bannerHeight).Across(Anchor::Top, -bannerHeight / 2 + 4, bannerMargin);
+  Node& strip = Group(card, "Banner")
+                    .Sized(0, bannerHeight)
+                    .Across(Anchor::Top, -bannerHeight / 2 + 4, bannerMargin);
   Image& face = Surface(strip, banner, 20);
   Shade(Outline(face, "Rim", Color::white.WithAlpha(0.3f), 20).Stretched(), Color::white,
         Color::white.WithAlpha(0));

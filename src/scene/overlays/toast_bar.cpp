@@ -53,7 +53,8 @@ void BuildContent(UIToast& toast, Node& bar) {
   colours.toast = toast;
   Node& face = *bar.Find("Face");
   colours.rim = face.Find("Rim")->Get<Image>();
-  colours.disc = Picture(face, "Disc", shapes.circle).Sized(Vec2(discSize)).At(Anchor::Left, barMargin);
+  colours.disc =
+      Picture(face, "Disc", shapes.circle).Sized(Vec2(discSize)).At(Anchor::Left, barMargin);
   toast.iconImage = Icon(*colours.disc, "Icon", nullptr);
   colours.spin = toast.iconImage->node.Add<Spin>(spinnerDegreesASecond);
 
@@ -76,7 +77,8 @@ UIToast& BuildToastBar(Parent uiRoot) {
   toast.deActive = blocker.node;
 
   Node& slot = Group(root, "Slot").Sized(0, barHeight).Across(Anchor::Top, barMargin, barMargin);
-  toast.contentStartPos = Group(slot, "OutOfSight").At(Anchor::Center, {0, barHeight + 3 * barMargin});
+  toast.contentStartPos =
+      Group(slot, "OutOfSight").At(Anchor::Center, {0, barHeight + 3 * barMargin});
   toast.contentTransform = Card(slot, "Bar").Stretched();
   toast.contents = toast.contentTransform->Add<CanvasGroup>();
   BuildContent(toast, *toast.contentTransform);

@@ -15,8 +15,9 @@ using ui::UIManager;
 using ui::UIToast;
 
 void ConnectToUi(core::DebugMode& debugMode) {
-  debugMode.onShowLoadingToast.Add(
-      debugMode, [](const std::string& text, float seconds) { UIToast::ShowLoading(text, seconds); });
+  debugMode.onShowLoadingToast.Add(debugMode, [](const std::string& text, float seconds) {
+    UIToast::ShowLoading(text, seconds);
+  });
   debugMode.onShowNoticeToast.Add(debugMode, UIToast::ShowNotice);
   debugMode.onShare.Add(debugMode, [](const core::ShareRequest& request) {
     UIManager::Share(request.title, request.subject, request.message, request.filePath,
@@ -36,7 +37,8 @@ void ConnectToUi(core::QualityManager& quality, data::UILocalizedText& label) {
 void ConnectToUi(data::DataManager& store) { store.bundleVersion = UIManager::BundleVersion; }
 
 void ConnectToUi(data::GameStatistics& statistics) {
-  statistics.onTakeScreenShot.Add(statistics, [](float delay) { UIManager::TakeScreenShot(delay); });
+  statistics.onTakeScreenShot.Add(statistics,
+                                  [](float delay) { UIManager::TakeScreenShot(delay); });
   statistics.onDelScreenShot.Add(statistics, UIManager::DelScreenShot);
 }
 
