@@ -8,6 +8,7 @@
 #include "driver/arguments.h"
 #include "driver/monkey.h"
 #include "driver/status.h"
+#include "driver/steering_bot.h"
 #include "engine/base/text.h"
 
 namespace nutmeg::driver {
@@ -58,6 +59,11 @@ void Until(Call& call) {
   call.answer["state"] = NameOf(current());
 }
 
+void Steer(Call& call) {
+  if (Arguments(call.arguments).Word() == "off") return SteeringBot::Stop(call.driver);
+  SteeringBot::Start(call.driver, call.arguments.IsEmpty() ? 0 : call.arguments.Number());
+}
+
 void AnswerStatus(Call& call) {
   const Status status = ReadStatus();
   call.answer.update({{"state", status.state},
@@ -78,6 +84,8 @@ constexpr Command commands[] = {
     {"back", "", "presses the back key", [](Call& call) { call.driver.Back(); }},
     {"tap", "NAME...", "taps the control of that name or text; fails if hidden or covered",
      [](Call& call) { call.driver.Tap(call.arguments.Rest()); }},
+    {"steer", "[OFFSET|off]", "from now on a bot plays, aiming OFFSET units beside each target",
+     Steer},
     {"network", "on|off", "connects or disconnects the device",
      [](Call& call) { call.driver.SetNetwork(call.arguments.OnOrOff()); }},
     {"background", "", "leaves the game", [](Call& call) { call.driver.SetBackground(true); }},

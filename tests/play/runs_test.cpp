@@ -1,0 +1,265 @@
+// Whole runs on the real play field, played with pointer events only.
+
+#include <gmock/gmock.h>
+
+#include "core/state/game_state_manager.h"
+#include "data/catalogue/item_datas.h"
+#include "data/statistics/game_statistics.h"
+#include "driver/commands.h"
+#include "driver/practice.h"
+#include "driver/steering_bot.h"
+#include "engine/app/device.h"
+#include "gameplay/ball/ball_manager.h"
+#include "gameplay/defenders/enemies_manager.h"
+#include "gameplay/road/road_manager.h"
+#include "gameplay/run/game_core_manager.h"
+#include "host/common/temporary_folder.h"
+#include "music/notes.h"
+#include "music/players/music_manager.h"
+
+namespace nutmeg::driver {
+namespace {
+
+using core::GameState;
+using core::GameStateManager;
+using data::GameStatistics;
+using gameplay::GameCoreManager;
+using gameplay::RoadData;
+using scene::ControlMode;
+
+/// As a frame rate: each frame takes anything from 1/144 to 1/24 of a second.
+constexpr int uneven = 0;
+constexpr const char* firstSong = "ode_to_joy";
+constexpr const char* hardestSong = "william_tell";
+
+class Runs : public testing::Test {
+ protected:
+  ~Runs() override { EXPECT_EQ(Log::ExceptionCount(), 0); }
+
+  void Launch(int framesPerSecond = 60, int seed = 1, ControlMode control = ControlMode::Drag) {
+    unevenFrames = framesPerSecond == uneven;
+    driver.reset();
+    driver.emplace(DriverOptions{.dataFolder = dataFolder.Path(),
+                                 .game = {control},
+                                 .framesPerSecond = unevenFrames ? 60 : framesPerSecond,
+                                 .seed = static_cast<std::uint64_t>(seed),
+                                 .buildScene = Practice::BuildScene});
+    field = Practice::Field();
+  }
+  void Start(const std::string& song, float offset = 0) {
+    Practice::Begin(song);
+    SteeringBot::Start(*driver, offset);
+    AwaitPlay();
+  }
+  void AwaitPlay() { ASSERT_TRUE(driver->WaitUntil([] { return State() == GameState::Play; }, 3)); }
+
+  /// Plays until `done` holds or the run is over.
+  void PlayUntil(const std::function<bool()>& done) {
+    while (State() == GameState::Play && !done()) {
+      Notify(driver->beforeFrame);
+      lastFrame = frame;
+      frame = unevenFrames ? driver->chance.Range(1 / 144.f, 1 / 24.f) : driver->FrameTime();
+      driver->host.Step(frame);
+      Notify(afterFrame);
+    }
+  }
+  void PlayTo(float clock) {
+    PlayUntil([&] { return field->run->Elapsed() >= clock; });
+  }
+  void PlayToTheEnd() {
+    PlayUntil([] { return false; });
+  }
+
+  /// From now on every hit must come in the first frame that reaches its note.
+  void ExpectHitsOnTheBeat() {
+    GameCoreManager::OnNextRoadChanged.Add(*field, [this](const auto& next, float timeLeft) {
+      EXPECT_LE(timeLeft, 0.005f) << "Early before target " << next->Index();
+      EXPECT_LE(-timeLeft, lastFrame) << "Late before target " << next->Index();
+    });
+  }
+
+  bool IsInView(Vec3 point) const {
+    const Vec3 seen = field->camera->WorldToScreenPoint(point);
+    return seen.z > 0 && Rect{Vec2(0), Screen::Size()}.Contains(seen);
+  }
+  bool NextThreeTargetsAreInView() const {
+    const int next = field->run->NextRoadIndex();
+    int inView = 0;
+    for (const auto& piece : field->roads->allChildren) {
+      const int ahead = *piece->RoadIndex() - next;
+      inView += ahead >= 0 && ahead < 3 && IsInView(piece->node.Position());
+    }
+    return inView == std::min(3, field->roads->Count() - next);
+  }
+
+  static GameState State() { return GameStateManager::CurrentState(); }
+  static int Accuracy() { return GameStatistics::Accurate; }
+  int Targets() const { return field->roads->Count() - 2; }
+
+  host::TemporaryFolder dataFolder;
+  std::optional<Driver> driver;
+  Ref<scene::PlayField> field;
+  Action afterFrame;
+
+ private:
+  bool unevenFrames = false;
+  float frame = 0;
+  float lastFrame = 0;
+};
+
+/// A song and a frame rate.
+class EverySong : public Runs, public testing::WithParamInterface<std::tuple<std::string, int>> {};
+
+TEST_P(EverySong, CanBePlayedFlawlesslyWithTheWayAheadInView) {
+  const auto& [song, framesPerSecond] = GetParam();
+  // Another seed, and so another road, at each frame rate.
+  Launch(framesPerSecond, framesPerSecond + 1);
+  Start(song);
+  ExpectHitsOnTheBeat();
+  int blindFrames = 0;
+  std::size_t mostObjects = 0;
+  afterFrame = [&] {
+    // The camera takes the first second to swing round.
+    blindFrames += field->run->Elapsed() > 1 && !NextThreeTargetsAreInView();
+    mostObjects = std::max(
+        {mostObjects, field->roads->allChildren.size(), field->defenders->allChildren.size()});
+  };
+  PlayToTheEnd();
+  EXPECT_EQ(State(), GameState::WaitComplete) << "At target " << field->run->NextRoadIndex();
+  EXPECT_EQ(Accuracy(), 100);
+  EXPECT_EQ(blindFrames, 0);
+  EXPECT_LE(mostObjects, 16);
+}
+
+const std::string songs[] = {firstSong,        "auld_lang_syne", "when_the_saints", "triumphal_march",
+                             "blue_danube",    "la_cucaracha",   "toreador",        "radetzky_march",
+                             "korobeiniki",    "mountain_king",  "can_can",         hardestSong};
+
+std::string NameOfCase(const testing::TestParamInfo<EverySong::ParamType>& info) {
+  const auto& [song, framesPerSecond] = info.param;
+  return song + "_" + (framesPerSecond == uneven ? "uneven" : std::to_string(framesPerSecond));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EverySong,
+                         testing::Combine(testing::ValuesIn(songs), testing::Values(30, 60, 144, uneven)),
+                         NameOfCase);
+
+TEST_F(Runs, AnyRhythmOfAPlayersOwnSongCanBeCompleted) {
+  for (int seed = 1; seed <= 4; ++seed) {
+    Launch(30, seed);
+    std::vector<float> times{3};
+    while (times.back() < 30) {
+      times.push_back(times.back() + 0.126f * std::pow(2.f, driver->chance.Range(-1, 5) * 0.9f));
+    }
+    Practice::Begin(music::ChartOf(times), LoadAudioClip("music/menu_loop"));
+    SteeringBot::Start(*driver);
+    AwaitPlay();
+    PlayToTheEnd();
+    EXPECT_EQ(State(), GameState::WaitComplete) << "With the seed " << seed;
+  }
+}
+
+TEST_F(Runs, AimingAsideGetsNormalHitsAndLettingGoLoses) {
+  Launch();
+  Practice::Begin(firstSong);
+  EXPECT_EQ(RunCommand(*driver, "steer 0.3"), R"({"ok":true})");
+  AwaitPlay();
+  PlayUntil([&] { return field->run->NextRoadIndex() > 20; });
+  driver->Wait(0.15);
+  EXPECT_EQ(GameStatistics::Score(), 20);
+
+  EXPECT_EQ(RunCommand(*driver, "steer off"), R"({"ok":true})");
+  PlayToTheEnd();
+  EXPECT_EQ(State(), GameState::WaitGameOver);
+  EXPECT_LT(field->run->NextRoadIndex(), 30);
+  EXPECT_EQ(Accuracy(), 0);
+}
+
+TEST_F(Runs, RunningIntoADefenderLoses) {
+  Launch();
+  Start(firstSong);
+  const gameplay::EnemyController* defender = nullptr;
+  PlayUntil([&] {
+    defender = field->defenders->GetEnemyByRoadIndex(field->run->NextRoadIndex() - 1);
+    return defender;
+  });
+  ASSERT_TRUE(defender);
+  SteeringBot::Start(*driver, defender->Position().x - field->run->NextRoad().start.x);
+  PlayToTheEnd();
+  EXPECT_EQ(State(), GameState::WaitGameOver);
+  EXPECT_EQ(defender->State(), core::ObjectState::HitEnemy);
+}
+
+TEST_F(Runs, InTheTapModeEveryTargetCanBeHitAndAnEarlyTapLoses) {
+  Launch(30, 1, ControlMode::Tap);
+  Start(hardestSong);
+  PlayUntil([&] { return GameStatistics::Perfect() == Targets(); });
+  EXPECT_EQ(State(), GameState::Play);
+
+  Start(firstSong);
+  SteeringBot::Stop(*driver);
+  PlayUntil([&] { return field->player->State() == core::ObjectState::PreAction; });
+  driver->TapAt({270, 240});
+  EXPECT_EQ(State(), GameState::WaitGameOver);
+  EXPECT_EQ(field->run->NextRoadIndex(), 1);
+}
+
+TEST_F(Runs, TheMusicKeepsTimeThroughPausesAContinueTheBackgroundAndAStall) {
+  Launch();
+  Start(firstSong);
+  float worstDrift = 0;
+  afterFrame = [&] {
+    if (State() != GameState::Play) return;
+    const float heard = music::MusicManager::AudioSourceReal()->HeardPosition();
+    worstDrift = std::max(worstDrift, std::abs(heard - field->run->Elapsed()));
+  };
+  for (int pause = 1; pause <= 10; ++pause) {
+    PlayTo(1.7f * pause);
+    GameStateManager::Pause();
+    driver->Wait(0.1 * pause);
+    driver->TapAt({270, 240});
+  }
+
+  PlayTo(25);
+  SteeringBot::Stop(*driver);
+  PlayToTheEnd();
+  ASSERT_EQ(State(), GameState::WaitGameOver);
+  Practice::Continue();
+  SteeringBot::Start(*driver);
+  AwaitPlay();
+  EXPECT_GT(field->run->Elapsed(), 20);
+
+  PlayTo(35);
+  driver->SetBackground(true);
+  driver->Wait(3);
+  driver->SetBackground(false);
+  PlayTo(40);
+  driver->host.Step(0.5f);
+  PlayToTheEnd();
+  EXPECT_EQ(State(), GameState::WaitComplete);
+  EXPECT_LE(worstDrift, 0.02f);
+  RecordProperty("worstDriftMs", std::to_string(worstDrift * 1000));
+}
+
+TEST_F(Runs, TheChosenCharacterBallAndThemeShowOnThePitch) {
+  Launch();
+  const auto choose = []<class Item>(Item item, const std::string& name) {
+    item.gameObject = Template(name, [](Node&) {});
+    data::ItemDatas<Item>::OnChanged(std::make_shared<Item>(item), {});
+  };
+  for (const std::string choice : {"Old ", "New "}) {
+    choose(data::CharacterData(), choice + "character");
+    choose(data::BallData(), choice + "ball");
+    choose(data::ThemeData(), choice + "theme");
+    driver->Step();
+  }
+  EXPECT_TRUE(field->player->playerCtrl->skin->node.Find("New character"));
+  EXPECT_EQ(field->ball->ModelTransform()->name, "New ball");
+  EXPECT_TRUE(field->node.Find("New theme"));
+  for (const char* old : {"Old character", "Old ball", "Old theme"}) {
+    EXPECT_FALSE(field->node.Find(old)) << old;
+  }
+}
+
+}  // namespace
+}  // namespace nutmeg::driver
