@@ -45,7 +45,9 @@ struct LongRun {
     game.Wait(20);
   }
 
-  static bool IsIn(core::GameState state) { return core::GameStateManager::CurrentState() == state; }
+  static bool IsIn(core::GameState state) {
+    return core::GameStateManager::CurrentState() == state;
+  }
 
   /// Differs after a frame in which the next target changed, a zone was crossed or a piece retired.
   auto Changes() const {

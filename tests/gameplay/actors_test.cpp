@@ -269,7 +269,9 @@ TEST_F(Surroundings, LayGrassAheadAndShowEachGoalAtItsEnd) {
   const auto tiles = [&] {
     return Vec2(surroundings->grassTfs[0]->Position().z, surroundings->grassTfs[1]->Position().z);
   };
-  const auto runTo = [&](float z) { ASSERT_TRUE(RunUntil([&] { return player->Position().z > z; })); };
+  const auto runTo = [&](float z) {
+    ASSERT_TRUE(RunUntil([&] { return player->Position().z > z; }));
+  };
   runTo(9.8f);
   EXPECT_TRUE(surroundings->goalHomeObject->IsActive());
   runTo(15.8f);

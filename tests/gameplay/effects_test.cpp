@@ -28,7 +28,8 @@ class Effects : public test::EngineTest {
   /// A `T` beside a renderer of `material`.
   template <class T>
   T& OnMesh() {
-    return Make<T>([this](T& made) { made.node.template Add<MeshRenderer>().sharedMaterial = material; });
+    return Make<T>(
+        [this](T& made) { made.node.template Add<MeshRenderer>().sharedMaterial = material; });
   }
 
   MaterialPtr material = std::make_shared<Material>();

@@ -37,8 +37,8 @@ TEST(RoadRecord, KnowsItsPlaceInACombo) {
   const struct {
     music::NoteType type, combo;
     bool start, end;
-  } cases[] = {{START, START, false, false}, {X1S, X1, true, false},    {X2, X2, false, false},
-               {X8E, X8, false, true},       {X16S, X16, true, false},  {X32S, X16, false, false},
+  } cases[] = {{START, START, false, false}, {X1S, X1, true, false},   {X2, X2, false, false},
+               {X8E, X8, false, true},       {X16S, X16, true, false}, {X32S, X16, false, false},
                {X64E, X16, false, false},    {END, X16, false, false}};
   for (const auto& each : cases) {
     RoadData road;
@@ -111,8 +111,9 @@ TEST_F(RoadGenerator, StepsThroughTheLanesAndWidensThemAfterTheFirstStar) {
       steps.emplace(Road(i).checkpoint > 0, from, to);
     }
   }
-  EXPECT_EQ(steps, (decltype(steps){
-                       {false, 0, -1}, {false, -1, 0}, {true, 0, -1}, {true, -1, -2}, {true, -2, -1}}));
+  EXPECT_EQ(steps,
+            (decltype(steps){
+                {false, 0, -1}, {false, -1, 0}, {true, 0, -1}, {true, -1, -2}, {true, -2, -1}}));
 }
 
 TEST_F(RoadGenerator, PutsDefendersAtComboEndsAndSlowNotesOnTheSideAwayFromThePass) {

@@ -96,7 +96,8 @@ void RunTest::AddFootballer(Node& field) {
   AddAnimator(skin.node);
   skin.characterAnim = footballerAnim = skin.node.Add<CharacterAnimController>();
   player->playerCtrl->skin = skin;
-  player->OnStateChanged.Add(*run, [this](ObjectState state) { footballerStates.push_back(state); });
+  player->OnStateChanged.Add(*run,
+                             [this](ObjectState state) { footballerStates.push_back(state); });
 }
 
 void RunTest::AddBall(Node& field) {

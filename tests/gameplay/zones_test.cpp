@@ -58,7 +58,7 @@ TEST_F(Zones, OverlapOnTheirTwoAxesEdgesIncluded) {
     float width;
     Vec3 position;
     bool inside;
-  } cases[] = {{XY, 2, {1, -1, 99}, true},  {XY, 2, {1.01f, 0, 0}, false},
+  } cases[] = {{XY, 2, {1, -1, 99}, true},    {XY, 2, {1.01f, 0, 0}, false},
                {XY, 2, {0, 1.01f, 0}, false}, {XZ, 2, {-1, 99, 4}, true},
                {XZ, 2, {0, 0, 1.99f}, false}, {XZ, -1, {99, 0, 2}, true}};
   for (const auto& each : cases) {

@@ -51,7 +51,9 @@ class Runs : public testing::Test {
     SteeringBot::Start(*driver, offset);
     AwaitPlay();
   }
-  void AwaitPlay() { ASSERT_TRUE(driver->WaitUntil([] { return State() == GameState::Play; }, 3)); }
+  void AwaitPlay() {
+    ASSERT_TRUE(driver->WaitUntil([] { return State() == GameState::Play; }, 3));
+  }
 
   /// Plays until `done` holds or the run is over.
   void PlayUntil(const std::function<bool()>& done) {
@@ -131,9 +133,9 @@ TEST_P(EverySong, CanBePlayedFlawlesslyWithTheWayAheadInView) {
   EXPECT_LE(mostObjects, 16);
 }
 
-const std::string songs[] = {firstSong,        "auld_lang_syne", "when_the_saints", "triumphal_march",
-                             "blue_danube",    "la_cucaracha",   "toreador",        "radetzky_march",
-                             "korobeiniki",    "mountain_king",  "can_can",         hardestSong};
+const std::string songs[] = {firstSong,     "auld_lang_syne", "when_the_saints", "triumphal_march",
+                             "blue_danube", "la_cucaracha",   "toreador",        "radetzky_march",
+                             "korobeiniki", "mountain_king",  "can_can",         hardestSong};
 
 std::string NameOfCase(const testing::TestParamInfo<EverySong::ParamType>& info) {
   const auto& [song, framesPerSecond] = info.param;
@@ -141,7 +143,8 @@ std::string NameOfCase(const testing::TestParamInfo<EverySong::ParamType>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, EverySong,
-                         testing::Combine(testing::ValuesIn(songs), testing::Values(30, 60, 144, uneven)),
+                         testing::Combine(testing::ValuesIn(songs),
+                                          testing::Values(30, 60, 144, uneven)),
                          NameOfCase);
 
 TEST_F(Runs, AnyRhythmOfAPlayersOwnSongCanBeCompleted) {

@@ -62,7 +62,8 @@ void SteeringBot::Drag() {
 void SteeringBot::Tap(bool isReady) {
   if (held) return Release();
   const GameCoreManager& run = *GameCoreManager::instance;
-  if (isReady || run.Elapsed() + driver.FrameTime() / 2 >= run.NextRoad().Time()) Press(PointFor(0));
+  if (isReady || run.Elapsed() + driver.FrameTime() / 2 >= run.NextRoad().Time())
+    Press(PointFor(0));
 }
 
 void SteeringBot::Press(Vec2 point) {
