@@ -130,15 +130,15 @@ TEST_F(CatalogueTest, PriceTexts) {
     bool isUnlocked;
     const char *longText, *shortText;
   };
-  for (const Case& expected : std::initializer_list<Case>{
-           {Coin, -1, 0, true, "Unlocked", "-1"},
-           {Coin, -1, 0, false, "Coming soon...", "-1"},
-           {Coin, 50, 0, false, "50  coins", "50"},
-           {Ads, 3, 1, false, "Watch 2 video(s) to unlock", "2►"},
-           {Ads, 3, 3, true, "Unlocked", ""},
-           {Star, 6, 0, false, "Collect 6 star(s) to unlock", "6"},
-           {Local, 1, 0, false, "Add local", "1"},
-           {Notice, 1, 0, false, "", "1"}}) {
+  for (const Case& expected :
+       std::initializer_list<Case>{{Coin, -1, 0, true, "Unlocked", "-1"},
+                                   {Coin, -1, 0, false, "Coming soon...", "-1"},
+                                   {Coin, 50, 0, false, "50  coins", "50"},
+                                   {Ads, 3, 1, false, "Watch 2 video(s) to unlock", "2►"},
+                                   {Ads, 3, 3, true, "Unlocked", ""},
+                                   {Star, 6, 0, false, "Collect 6 star(s) to unlock", "6"},
+                                   {Local, 1, 0, false, "Add local", "1"},
+                                   {Notice, 1, 0, false, "", "1"}}) {
     const StagePtr item = NewItem("", expected.type, expected.price, expected.isUnlocked);
     item->unlockPay = expected.paid;
     EXPECT_EQ(ItemExtend::GetPriceLong(*item), expected.longText);

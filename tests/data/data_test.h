@@ -31,7 +31,8 @@ std::vector<std::string> Ids(const std::vector<Item>& items) {
   return ids;
 }
 
-/// A game with a data store over small catalogues: the stages a, b and c, and two of each other item.
+/// A game with a data store over small catalogues: the stages a, b and c, and two of each other
+/// item.
 class DataTest : public test::EngineTest {
  protected:
   static constexpr int build = 1234;

@@ -69,7 +69,8 @@ TEST_F(LocalizationTest, AMissingOrDamagedLanguageFallsBackToEnglish) {
 }
 
 TEST_F(LocalizationTest, LabelsFollowTheirKeyStyleAndTheLanguage) {
-  UseLanguageFile("en-UK", R"({"items": [{"key": "k", "value": "Up"}, {"key": "k", "value": "2"}]})");
+  UseLanguageFile("en-UK",
+                  R"({"items": [{"key": "k", "value": "Up"}, {"key": "k", "value": "2"}]})");
   UseLanguageFile("de-DE", R"({"items": [{"key": "k", "value": "Höher"}]})");
   Node& label = Build([](Node& node) {
     node.Add<Text>();

@@ -208,8 +208,9 @@ TEST_F(StatisticsTest, ARunWithAPauseAndAContinueIsBooked) {
   EXPECT_EQ(std::tie(stage.count, stage.totalPlay, stage.totalReborn, stage.totalComplete),
             std::tuple(2, 2, 1, 1));
   EXPECT_EQ(stage.totalTimePlay, 50);
-  EXPECT_EQ(std::tuple(User().TotalPlay(), User().TotalTimePlay(), User().TotalStar(), User().level),
-            std::tuple(2, 51, 4, 4));
+  EXPECT_EQ(
+      std::tuple(User().TotalPlay(), User().TotalTimePlay(), User().TotalStar(), User().level),
+      std::tuple(2, 51, 4, 4));
 
   // A worse run, during which the clock is set back, takes nothing away.
   GameStateManager::Restart();

@@ -1,5 +1,5 @@
-// Any text is either refused as a remote stage list, or merges into a sorted catalogue whose ids are
-// plain file names and whose addresses are on the web.
+// Any text is either refused as a remote stage list, or merges into a sorted catalogue whose ids
+// are plain file names and whose addresses are on the web.
 
 #include <cstdlib>
 
