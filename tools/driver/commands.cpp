@@ -66,10 +66,21 @@ void Steer(Call& call) {
 
 void AnswerStatus(Call& call) {
   const Status status = ReadStatus();
+  Json songs = Json::array();
+  for (const auto& [id, unlocked, stars, best] : status.songs) {
+    songs.push_back({{"id", id}, {"unlocked", unlocked}, {"stars", stars}, {"best", best}});
+  }
   call.answer.update({{"state", status.state},
+                      {"stage", status.stage},
+                      {"score", status.score},
+                      {"stars", status.stars},
+                      {"accuracy", status.accuracy},
+                      {"coins", status.coins},
+                      {"clock", status.clock},
                       {"audio", status.audio},
                       {"texts", status.texts},
                       {"controls", status.controls},
+                      {"songs", songs},
                       {"exceptions", status.exceptions}});
 }
 

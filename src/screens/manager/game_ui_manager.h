@@ -77,6 +77,7 @@ class GameUIManager final : public core::GameManagerBase<GameUIManager> {
 
   Routine FinishLoading();
   void InitAndPlay();
+  void CancelPendingSteps();
   void EndRun(const std::string& crowdSound, core::GameState waiting, void (*end)());
   void AnswerBackKey();
 
@@ -85,6 +86,7 @@ class GameUIManager final : public core::GameManagerBase<GameUIManager> {
   RoutineHandle finishLoading;
   /// The step from the end of a run to its result.
   Tween pendingResult;
+  Tween slowMotion;
 };
 
 }  // namespace nutmeg::screens
