@@ -5,7 +5,9 @@
 #include "scene/overlays/message_box.h"
 #include "scene/overlays/toast_bar.h"
 #include "scene/overlays/ui_root.h"
+#include "scene/screens/debug_panel.h"
 #include "scene/screens/in_game_screen.h"
+#include "scene/screens/settings_panel.h"
 #include "scene/screens/splash_screen.h"
 #include "scene/wiring/managers.h"
 #include "scene/wiring/run_seams.h"
@@ -23,12 +25,16 @@ void BuildGame(Node& root, const GameOptions& options) {
   const Managers managers = BuildManagers(root);
   PlayField& field = BuildPlayField(root, ControlTypeOf(options.control));
   ConnectRun(field, managers);
-  Node& ui = BuildUiRoot(root).node;
+  ui::UIManager& uiRoot = BuildUiRoot(root);
+  Node& ui = uiRoot.node;
 
   // Screens
   BuildInGameScreen(ui, options.control);
 
   // Popups
+  const SettingsPanel settings = BuildSettingsPanel(uiRoot, managers, field);
+  ui::UIAnimation& debugPanel = BuildDebugPanel(ui, managers, field);
+  settings.debugButton.onClick.Add(debugPanel, [&debugPanel] { debugPanel.Show(); });
 
   // Over everything
   BuildSplashScreen(ui);
