@@ -7,10 +7,14 @@
 #include "scene/overlays/ui_root.h"
 #include "scene/screens/debug_panel.h"
 #include "scene/screens/in_game_screen.h"
+#include "scene/screens/loading_screen.h"
+#include "scene/screens/result_screen.h"
+#include "scene/screens/reward_popup.h"
 #include "scene/screens/settings_panel.h"
 #include "scene/screens/splash_screen.h"
 #include "scene/wiring/managers.h"
 #include "scene/wiring/run_seams.h"
+#include "screens/manager/game_ui_manager.h"
 
 namespace nutmeg::scene {
 namespace {
@@ -27,17 +31,21 @@ void BuildGame(Node& root, const GameOptions& options) {
   ConnectRun(field, managers);
   ui::UIManager& uiRoot = BuildUiRoot(root);
   Node& ui = uiRoot.node;
+  auto& screens = root.AddChild("Screens").Add<screens::GameUIManager>();
 
   // Screens
-  BuildInGameScreen(ui, options.control);
+  screens.inGameScreen = BuildInGameScreen(ui, options.control);
+  screens.gameOverScreen = BuildResultScreen(ui);
+  BuildLoadingScreen(ui);
 
   // Popups
+  BuildRewardPopup(ui);
   const SettingsPanel settings = BuildSettingsPanel(uiRoot, managers, field);
   ui::UIAnimation& debugPanel = BuildDebugPanel(ui, managers, field);
   settings.debugButton.onClick.Add(debugPanel, [&debugPanel] { debugPanel.Show(); });
 
   // Over everything
-  BuildSplashScreen(ui);
+  screens.splashScreen = BuildSplashScreen(ui);
   BuildMessageBox(ui);
   BuildToastBar(ui);
 }
