@@ -1,6 +1,7 @@
 #include "scene/game_scene.h"
 
 #include "engine/scene/scene.h"
+#include "scene/field/item_models.h"
 #include "scene/field/play_field.h"
 #include "scene/overlays/message_box.h"
 #include "scene/overlays/toast_bar.h"
@@ -29,6 +30,7 @@ void BuildGame(Node& root, const GameOptions& options) {
   const Managers managers = BuildManagers(root);
   PlayField& field = BuildPlayField(root, ControlTypeOf(options.control));
   ConnectRun(field, managers);
+  DressShopItems(field);
   ui::UIManager& uiRoot = BuildUiRoot(root);
   Node& ui = uiRoot.node;
   auto& screens = root.AddChild("Screens").Add<screens::GameUIManager>();
