@@ -6,6 +6,7 @@
 #include "scene/overlays/toast_bar.h"
 #include "scene/overlays/ui_root.h"
 #include "scene/screens/in_game_screen.h"
+#include "scene/screens/main_menu.h"
 #include "scene/screens/splash_screen.h"
 #include "scene/wiring/managers.h"
 #include "scene/wiring/run_seams.h"
@@ -26,6 +27,7 @@ void BuildGame(Node& root, const GameOptions& options) {
   Node& ui = BuildUiRoot(root).node;
 
   // Screens
+  BuildMainMenu(root, ui);
   BuildInGameScreen(ui, options.control);
 
   // Popups

@@ -129,7 +129,7 @@ Button& Tile(Node& bar, std::string name, SpritePtr icon, const char* key) {
 }
 
 PopupStage& BuildSongList(Parent uiRoot) {
-  auto& songs = Group(uiRoot, "Song list").node.Add<PopupStage>();
+  auto& songs = Group(uiRoot, "Song list")->Add<PopupStage>();
   songs.defaultThumbs.push_back(LoadSprite("tracks/default_thumb"));
   songs.ownSongThumb = "local_thumb";
   return songs;

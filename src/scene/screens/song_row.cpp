@@ -67,7 +67,7 @@ void AddThumb(StageUI& row, Node& card) {
   Picture(number, "Dot", shapes.circle, theme.night).Stretched();
   row.index = Label(number, "Label", "", Style(15, theme.text, FontWeight::Black)).Stretched();
 
-  const auto remove = IconButton(thumb, "Delete", icons.trash, theme.looks.danger)
+  Button& remove = IconButton(thumb, "Delete", icons.trash, theme.looks.danger)
                           .Sized(38, 40)
                           .Hidden()
                           .At(Anchor::TopRight, -10);
@@ -75,7 +75,7 @@ void AddThumb(StageUI& row, Node& card) {
 }
 
 void AddTexts(StageUI& row, Node& card) {
-  const auto text = [&](const char* name, TypeStyle style, float fromTop, float height) {
+  const auto text = [&](const char* name, TypeStyle style, float fromTop, float height) -> Text& {
     return Label(card, name, "", style)
         .Sized(textWidth, height)
         .Aligned(HorizontalAlign::Left)
@@ -114,13 +114,13 @@ void AddFavourite(StageUI& row, Node& card) {
 
 void AddActions(StageUI& row, Node& card) {
   constexpr Vec2 right{inset, 3};
-  const auto play = IconButton(card, "Play", icons.play, theme.looks.primary)
+  Button& play = IconButton(card, "Play", icons.play, theme.looks.primary)
                         .Sized(playSize, playSize + theme.lip)
                         .At(Anchor::Right, right);
   row.buttonPlay = play;
-  row.onBeatTransform.emplace_back(play->node);
+  row.onBeatTransform.emplace_back(play.node);
 
-  const auto price = [&](const char* name, SpritePtr currency, const Look& look) {
+  const auto price = [&](const char* name, SpritePtr currency, const Look& look) -> Button& {
     return PriceButton(card, name, std::move(currency), "0", look)
         .Sized(priceSize)
         .Hidden()
@@ -133,7 +133,7 @@ void AddActions(StageUI& row, Node& card) {
   row.buttonUnlockStar = price("Stars", icons.starGold, theme.looks.gold);
   row.buttonUnlockStarPrice = LabelOf(*row.buttonUnlockStar);
 
-  const auto own = price("Own song", icons.musicAdd, theme.looks.primary);
+  Button& own = price("Own song", icons.musicAdd, theme.looks.primary);
   row.buttonLocalSong = own;
   row.buttonLocalSongPrice = LabelOf(own);
   row.imageLocalSong = IconOf(own);
