@@ -6,10 +6,17 @@
 #include "scene/overlays/toast_bar.h"
 #include "scene/overlays/ui_root.h"
 #include "scene/screens/in_game_screen.h"
+<<<<<<< HEAD
 #include "scene/screens/main_menu.h"
+=======
+#include "scene/screens/loading_screen.h"
+#include "scene/screens/result_screen.h"
+#include "scene/screens/reward_popup.h"
+>>>>>>> flow
 #include "scene/screens/splash_screen.h"
 #include "scene/wiring/managers.h"
 #include "scene/wiring/run_seams.h"
+#include "screens/manager/game_ui_manager.h"
 
 namespace nutmeg::scene {
 namespace {
@@ -25,15 +32,21 @@ void BuildGame(Node& root, const GameOptions& options) {
   PlayField& field = BuildPlayField(root, ControlTypeOf(options.control));
   ConnectRun(field, managers);
   Node& ui = BuildUiRoot(root).node;
+  auto& screens = root.AddChild("Screens").Add<screens::GameUIManager>();
 
   // Screens
-  BuildMainMenu(root, ui);
-  BuildInGameScreen(ui, options.control);
+  const MainMenu menu = BuildMainMenu(root, ui);
+  screens.mainScreen = menu.screen;
+  screens.popupStages = menu.songs;
+  screens.inGameScreen = BuildInGameScreen(ui, options.control);
+  screens.gameOverScreen = BuildResultScreen(ui);
+  BuildLoadingScreen(ui);
 
   // Popups
+  BuildRewardPopup(ui);
 
   // Over everything
-  BuildSplashScreen(ui);
+  screens.splashScreen = BuildSplashScreen(ui);
   BuildMessageBox(ui);
   BuildToastBar(ui);
 }
