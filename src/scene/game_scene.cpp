@@ -9,6 +9,7 @@
 #include "scene/screens/debug_panel.h"
 #include "scene/screens/in_game_screen.h"
 #include "scene/screens/loading_screen.h"
+#include "scene/screens/main_menu.h"
 #include "scene/screens/result_screen.h"
 #include "scene/screens/reward_popup.h"
 #include "scene/screens/settings_panel.h"
@@ -36,6 +37,9 @@ void BuildGame(Node& root, const GameOptions& options) {
   auto& screens = root.AddChild("Screens").Add<screens::GameUIManager>();
 
   // Screens
+  const MainMenu menu = BuildMainMenu(root, ui);
+  screens.mainScreen = menu.screen;
+  screens.popupStages = menu.songs;
   screens.inGameScreen = BuildInGameScreen(ui, options.control);
   screens.gameOverScreen = BuildResultScreen(ui);
   BuildLoadingScreen(ui);

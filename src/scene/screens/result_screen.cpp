@@ -38,8 +38,8 @@ void AddStars(UIGameOver& result, Parent panel) {
     const float size = i == 1 ? starSize + 16 : starSize;
     Node& slot = Group(row, "Slot").Sized(Vec2(size));
     Icon(slot, "Empty", icons.starDim, size);
-    auto& won = Icon(slot, "Won", icons.starGold, size);
-    won->node.Add<DropShadow>().color = theme.shadow;
+    Image& won = Icon(slot, "Won", icons.starGold, size);
+    won.node.Add<DropShadow>().color = theme.shadow;
     result.starImages.emplace_back(won);
   }
   result.onStarLanded.Add(result, [&result](int index) {
@@ -105,7 +105,7 @@ void AddCoins(UIGameOver& result, Parent panel) {
 void AddRewardBar(UIGameOver& result, Parent panel) {
   Node& card = Card(panel, "RewardBar").Sized(theme.contentWidth, 74).At(Anchor::Top, 506);
   auto& bar = card.Add<screens::UIReward>();
-  Icon(card, "Gift", icons.giftColour, 52).At(Anchor::Left, {14, 3})->node.Add<Breathe>();
+  Icon(card, "Gift", icons.giftColour, 52).At(Anchor::Left, {14, 3}).node.Add<Breathe>();
   Label(card, "Caption", Localized("base_NextReward"), theme.type.caption)
       .Sized(150, 20)
       .Aligned(HorizontalAlign::Left)
@@ -127,7 +127,7 @@ void AddRewardBar(UIGameOver& result, Parent panel) {
 }
 
 screens::UINewUnlock& SuggestionCard(Parent row, int number) {
-  auto& anim = Group(row, "Suggestion" + std::to_string(number)).Sized(cardSize).Add<UIAnimation>();
+  auto& anim = Group(row, "Suggestion" + std::to_string(number)).Sized(cardSize)->Add<UIAnimation>();
   anim.dontPlayWithParent = true;
   anim.timeAnimationIn = 0.3f;
   auto& card = anim.node.Add<screens::UINewUnlock>();

@@ -23,9 +23,9 @@ void AddGift(screens::PopupReward& popup, Node& stage) {
   Node& gift = Group(stage, "Gift").Stretched();
   popup.giftCanvas = gift;
   Picture(gift, "Glow", shapes.glow, theme.gold.WithAlpha(0.35f)).Sized(Vec2(giftSize * 1.7f));
-  auto& box = Icon(gift, "Box", icons.giftColour, giftSize);
-  box->node.Add<Breathe>();
-  popup.giftTransform = box->node;
+  Image& box = Icon(gift, "Box", icons.giftColour, giftSize);
+  box.node.Add<Breathe>();
+  popup.giftTransform = box.node;
 }
 
 void AddReward(screens::PopupReward& popup, Node& stage) {

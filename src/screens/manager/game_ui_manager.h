@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "core/state/game_manager_base.h"
 #include "engine/base/date_time.h"
 #include "engine/tween/tween.h"
+#include "services/analytics/analytics_sdk.h"
 #include "ui/panels/ui_animation.h"
 
 namespace nutmeg::screens {
@@ -37,15 +37,9 @@ class GameUIManager final : public core::GameManagerBase<GameUIManager> {
   /// Offers the action of the last push message, if there is one, and calls `onDone` at once.
   static void CheckNotificationCloud(const Action& onDone);
   static void CheckNotificationLocal(const Action& onDone);
-
-  /// What a push message brings: its notification's texts, and its data.
-  struct PushMessage {
-    std::string title, body;
-    std::map<std::string, std::string> data;
-  };
   /// Acts on the message's first key of "coin", "weapon", "limitedOffer" and "url", and then calls
   /// `onDone` at once, with any gift or box over the menu.
-  static void OfferPushAction(const PushMessage& message, const Action& onDone);
+  static void OfferPushAction(const services::PushMessage& message, const Action& onDone);
 
   // For buttons.
   void Play();
@@ -86,6 +80,7 @@ class GameUIManager final : public core::GameManagerBase<GameUIManager> {
   Routine WaitForOpenAd();
   static bool IsOpenAdShowing();
   static bool IsOpenAdLoading();
+  static void CancelOpenAd();
   /// Takes the back key as "Later", if the update box is waiting for an answer.
   bool AnswerUpdateBox();
   void PlayFirstSong();

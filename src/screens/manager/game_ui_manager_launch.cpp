@@ -16,6 +16,9 @@
 #include "screens/coins/coin_manager.h"
 #include "screens/manager/game_ui_manager.h"
 #include "screens/rewards/popup_reward.h"
+#include "screens/songs/popup_stage.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/firebase_helper.h"
 #include "ui/colors/ui_background_color.h"
 #include "ui/colors/ui_background_sprite.h"
 #include "ui/controls/ui_vibrate.h"
@@ -29,6 +32,8 @@ namespace {
 using core::DebugMode;
 using core::GameStateManager;
 using data::DataManager;
+using services::FirebaseHelper;
+using services::FirebaseStatus;
 using ui::UIManager;
 
 // In seconds.
@@ -84,6 +89,51 @@ Routine DownloadRemoteStages() {
   co_await data::FileExtend::DODownloadJson<data::CloudStages>(MergeRemoteStages, url);
 }
 
+constexpr float serviceTimeOut = 5;
+constexpr int remoteCacheHours = 12;
+
+void FillRemoteDefaults() {
+  const auto config = DataManager::GameConfig();
+  FirebaseHelper::defaultRemoteConfig = std::map<std::string, services::RemoteDefault>{
+      {"ABTesting", DataManager::UserData()->ABTesting()},
+      {"playAtFirstTime", config->playAtFirstTime},
+      {"timePlayToShowAds", config->timePlayToShowAds},
+      {"timePlayReduceToShowAds", config->timePlayReduceToShowAds},
+      {"suggestUpdateVersion", config->suggestUpdateVersion},
+      {"gameStageUrl", config->gameStageUrl},
+      {"gameLevelMin", config->gameLevelMin},
+      {"gameLevelMax", config->gameLevelMax},
+      {"notiLocalHappyTime", config->notiLocalHappyTime},
+  };
+}
+
+/// A value that is missing or does not parse leaves the setting as it is.
+void TakeRemote(const std::string& key, int& setting) {
+  const int value = FirebaseHelper::RemoteGetValueInt(key);
+  if (value != FirebaseHelper::missingNumber) setting = value;
+}
+
+void TakeRemote(const std::string& key, float& setting) {
+  const float value = FirebaseHelper::RemoteGetValueFloat(key);
+  if (value != static_cast<float>(FirebaseHelper::missingNumber)) setting = value;
+}
+
+void TakeRemoteValues(FirebaseStatus status) {
+  const auto user = DataManager::UserData();
+  const auto config = DataManager::GameConfig();
+  if (status != FirebaseStatus::Completed || !user || !config) return;
+  const std::string group = FirebaseHelper::RemoteGetValueString("ABTesting");
+  if (!group.empty()) user->SetABTesting(group);
+  TakeRemote("playAtFirstTime", config->playAtFirstTime);
+  TakeRemote("timePlayToShowAds", config->timePlayToShowAds);
+  TakeRemote("timePlayReduceToShowAds", config->timePlayReduceToShowAds);
+  TakeRemote("suggestUpdateVersion", config->suggestUpdateVersion);
+  config->gameStageUrl = FirebaseHelper::RemoteGetValueString("gameStageUrl");
+  TakeRemote("gameLevelMin", config->gameLevelMin);
+  TakeRemote("gameLevelMax", config->gameLevelMax);
+  TakeRemote("notiLocalHappyTime", config->notiLocalHappyTime);
+}
+
 /// A gift's coins: a whole number that is not negative, or nothing.
 int GiftCoins(const std::string& value) {
   int coins = 0;
@@ -107,9 +157,14 @@ Routine GameUIManager::LoadGameData() {
   co_await WaitForProfile();
   PresentCurrentItems();
   StoreVersions();
+  FillRemoteDefaults();
+  co_await FirebaseHelper::DoCheckStatus({}, /*initRemote=*/true, serviceTimeOut);
+  co_await FirebaseHelper::DoFetchRemoteData(TakeRemoteValues, remoteCacheHours, serviceTimeOut);
   co_await DownloadRemoteStages();
   co_await BuildSongList();
   co_await WaitForOpenAd();
+  CancelOpenAd();
+  services::AdsManager::Init();
   if (DataManager::IsFirstTime && DataManager::GameConfig()->playAtFirstTime == 1) {
     PlayFirstSong();
   } else {
@@ -175,14 +230,28 @@ bool GameUIManager::AnswerUpdateBox() {
 }
 
 
-void GameUIManager::OfferPushAction(const PushMessage& message, const Action& onDone) {
+void GameUIManager::CheckNotificationCloud(const Action& onDone) {
+  Log::Info("CheckNotificationCloud");
+  const auto message = FirebaseHelper::firebaseMessage();
+  if (!message) return CheckNotificationLocal(onDone);
+  try {
+    OfferPushAction(*message, onDone);
+  } catch (const std::exception& failure) {
+    Log::Error(std::string("CheckNotificationCloud: ") + failure.what());
+    Notify(onDone);
+  }
+}
+
+void GameUIManager::OfferPushAction(const services::PushMessage& message, const Action& onDone) {
+  const std::string title = message.notification ? message.notification->title : "";
+  const std::string body = message.notification ? message.notification->body : "";
   const auto value = [&](const std::string& key) -> const std::string* {
     const auto found = message.data.find(key);
     return found == message.data.end() ? nullptr : &found->second;
   };
   if (message.data.empty()) return CheckNotificationLocal(onDone);
   if (const std::string* coins = value("coin")) {
-    OfferGift(GiftCoins(*coins), message.title, message.body);
+    OfferGift(GiftCoins(*coins), title, body);
   } else if (const std::string* weapon = value("weapon")) {
     Log::Info("CheckNotificationCloud: weapon " + *weapon);
     Log::Error("CheckNotificationCloud: NOT IMPLEMENT");
@@ -190,7 +259,7 @@ void GameUIManager::OfferPushAction(const PushMessage& message, const Action& on
     Log::Info("CheckNotificationCloud: limitedOffer " + *offer);
     Log::Error("CheckNotificationCloud: NOT IMPLEMENT");
   } else if (const std::string* url = value("url")) {
-    OfferLink(*url, message.title, message.body);
+    OfferLink(*url, title, body);
   } else {
     Log::Error("CheckNotificationCloud: NOT IMPLEMENT");
     return CheckNotificationLocal(onDone);

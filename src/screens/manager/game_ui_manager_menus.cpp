@@ -1,12 +1,18 @@
-// What the manager asks of the song list and the shops.
+// What the manager asks of the song list, the shops and the app-open ad.
 
 #include "screens/manager/game_ui_manager.h"
+#include "screens/songs/popup_stage.h"
 
 namespace nutmeg::screens {
 
-Routine GameUIManager::BuildSongList() { co_await NextFrame(); }
+Routine GameUIManager::BuildSongList() {
+  if (!popupStages) co_return co_await NextFrame();
+  co_await popupStages->DoInit(false);
+}
 
-void GameUIManager::RefillSongList() {}
+void GameUIManager::RefillSongList() {
+  if (popupStages) popupStages->FillData();
+}
 
 void GameUIManager::RefillCharacterShop() {}
 
@@ -14,6 +20,6 @@ bool GameUIManager::IsOpenAdShowing() { return false; }
 
 bool GameUIManager::IsOpenAdLoading() { return false; }
 
-void GameUIManager::CheckNotificationCloud(const Action& onDone) { CheckNotificationLocal(onDone); }
+void GameUIManager::CancelOpenAd() {}
 
 }  // namespace nutmeg::screens

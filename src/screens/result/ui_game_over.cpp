@@ -107,7 +107,7 @@ std::string UIGameOver::MultiplierPlacement() const {
 
 void UIGameOver::MultiplyCoins() {
   services::AdsManager::ShowVideoReward(
-      [this](AdEvent result) {
+      [this](AdEvent result, const std::string&, const std::string&) {
         if (result != AdEvent::Success) return services::AdsManager::ShowNotice(result);
         // Paid once: a second video, or one that ends after the screen was left, finds nothing.
         int& earned = GameStatistics::coinEarn;

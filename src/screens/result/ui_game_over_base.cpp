@@ -126,7 +126,7 @@ void GameOverScreenBase::CheckToShowInterstitialAds(const std::string& placement
   if (hasNewUnlock) return;
   // The moment travels as the item, and the placement is the screen's name.
   services::AdsManager::ShowInterstitial(
-      [onDone = std::move(onDone)](services::AdEvent) {
+      [onDone = std::move(onDone)](services::AdEvent, const std::string&, const std::string&) {
         ui::UIToast::Hide();
         Notify(onDone);
       },

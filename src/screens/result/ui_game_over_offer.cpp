@@ -51,7 +51,7 @@ std::string StageId() {
 }
 
 bool IsCountDownHeld() {
-  const ui::UIAnimation* popup = (*ui::UIManager::CurPopup).Get();
+  const Ref<ui::UIAnimation>& popup = ui::UIManager::CurPopup;
   return (popup && popup->Status() != UIAnimStatus::IsHide) ||
          (*ui::UIToast::toastType == ui::ToastType::Loading &&
           ui::UIToast::Status() != UIAnimStatus::IsHide);
@@ -173,7 +173,7 @@ void GameOverScreenBase::RebornByDiamond() { Log::Error("RebornByDiamond NOT IMP
 void GameOverScreenBase::RebornByAds() {
   if (!isOfferOpen) return;
   services::AdsManager::ShowVideoReward(
-      [this](AdEvent result) {
+      [this](AdEvent result, const std::string&, const std::string&) {
         if (result == AdEvent::Success) {
           if (isOfferOpen) Reborn();
         } else if (rebornElapsedTime < countDownOver) {

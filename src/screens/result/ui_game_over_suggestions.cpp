@@ -116,7 +116,7 @@ void UIGameOver::TakeSuggestion(const StagePtr& stage, UnlockType way) {
     return UnlockAndPlay(stage, way);
   }
   services::AdsManager::ShowVideoReward(
-      [this, stage](AdEvent result) {
+      [this, stage](AdEvent result, const std::string&, const std::string&) {
         if (result != AdEvent::Success) return services::AdsManager::ShowNotice(result);
         if (!IsOpen()) return;
         OnShowVideoAdDone();

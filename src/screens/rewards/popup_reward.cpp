@@ -96,7 +96,7 @@ void PopupReward::OfferToOpen(bool canClamp, bool canClampByAd) {
 
 void PopupReward::ClampByVideo() {
   AdsManager::ShowVideoReward(
-      [this](AdEvent result) {
+      [this](AdEvent result, const std::string&, const std::string&) {
         if (result != AdEvent::Success) return AdsManager::ShowNotice(result);
         Clamp();
       },

@@ -143,7 +143,7 @@ void UIReward::ClampByVideo() {
     return ui::UIToast::ShowNotice("Please check internet connection!");
   }
   AdsManager::ShowVideoReward(
-      [this](AdEvent result) {
+      [this](AdEvent result, const std::string&, const std::string&) {
         if (result != AdEvent::Success) return AdsManager::ShowNotice(result);
         Clamp();
       },
