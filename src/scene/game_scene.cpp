@@ -6,13 +6,10 @@
 #include "scene/overlays/toast_bar.h"
 #include "scene/overlays/ui_root.h"
 #include "scene/screens/in_game_screen.h"
-<<<<<<< HEAD
-#include "scene/screens/main_menu.h"
-=======
 #include "scene/screens/loading_screen.h"
+#include "scene/screens/main_menu.h"
 #include "scene/screens/result_screen.h"
 #include "scene/screens/reward_popup.h"
->>>>>>> flow
 #include "scene/screens/splash_screen.h"
 #include "scene/wiring/managers.h"
 #include "scene/wiring/run_seams.h"
