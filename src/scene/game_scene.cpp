@@ -13,6 +13,7 @@
 #include "scene/screens/result_screen.h"
 #include "scene/screens/reward_popup.h"
 #include "scene/screens/settings_panel.h"
+#include "scene/screens/shop_screens.h"
 #include "scene/screens/splash_screen.h"
 #include "scene/wiring/managers.h"
 #include "scene/wiring/run_seams.h"
@@ -46,9 +47,11 @@ void BuildGame(Node& root, const GameOptions& options) {
 
   // Popups
   BuildRewardPopup(ui);
+  screens.popupCharacters = BuildShops(ui, menu).characters;
   const SettingsPanel settings = BuildSettingsPanel(uiRoot, managers, field);
   ui::UIAnimation& debugPanel = BuildDebugPanel(ui, managers, field);
   settings.debugButton.onClick.Add(debugPanel, [&debugPanel] { debugPanel.Show(); });
+  menu.settings.onClick.Add(settings.anim, [&panel = settings.anim] { panel.Show(); });
 
   // Over everything
   screens.splashScreen = BuildSplashScreen(ui);
