@@ -11,6 +11,7 @@
 #include "scene/field/play_field.h"
 #include "scene/kit/kit.h"
 #include "scene/wiring/ui_seams.h"
+#include "services/games/gpgs_manager.h"
 #include "ui/controls/ui_slider.h"
 #include "ui/controls/ui_toggle.h"
 #include "ui/controls/ui_vibrate.h"
@@ -125,13 +126,24 @@ void AddLanguage(Parent list) {
       Label(chooser, "Language", "English", valueStyle).Wide(100).At(Anchor::Center, {0, 2});
 }
 
-Text& AddAccount(Parent list) {
+/// The sign-in state under the label, and the sign-in button at the right.
+void AddAccount(Parent list) {
   Node& row = SettingRow(list, "Account row", icons.user, Localized("base_Account"))
-                  .Sized(rowWidth, rowHeight);
-  return Label(row, "Status", "", noteStyle)
-      .Wide(170)
-      .Aligned(HorizontalAlign::Right)
-      .At(Anchor::Right, rowInset);
+                  .Sized(rowWidth, sliderRowHeight);
+  Place(*row.Find("Icon"), Anchor::TopLeft, {rowInset, 12});
+  Node& label = *row.Find("Label");
+  Place(label, Anchor::TopLeft, {rowInset + 28 + theme.gap, 12});
+
+  auto& games = row.Add<services::GPGSManager>();
+  games.status = Label(row, "Status", "", noteStyle)
+                     .Sized(rowWidth - 190, 36)
+                     .Wrapped()
+                     .Aligned(HorizontalAlign::Left, VerticalAlign::Top)
+                     .At(Anchor::TopLeft, {rowInset + 28 + theme.gap, 42});
+  games.signInButton = SmallButton(row, "Sign in", "", theme.looks.secondary)
+                           .Sized(130, 46)
+                           .At(Anchor::Right, {rowInset, -4});
+  games.signInButtonContent = LabelOf(*games.signInButton);
 }
 
 void AddFeedback(Parent list) {
@@ -165,7 +177,7 @@ void AddVersion(Parent card, ui::UIManager& uiRoot, core::DebugMode& debugMode) 
 
 SettingsPanel BuildSettingsPanel(ui::UIManager& uiRoot, const Managers& managers,
                                  PlayField& field) {
-  const Popup popup = PopupPanel(uiRoot, "Settings", Localized("base_Settings"), cardSize);
+  const Popup popup = PopupPanel(uiRoot, "Settings panel", Localized("base_Settings"), cardSize);
   CloseButton(popup).OnClick(popup.anim, [&anim = popup.anim] { anim.Hide(); });
 
   ScrollRect& scroll =
@@ -177,11 +189,11 @@ SettingsPanel BuildSettingsPanel(ui::UIManager& uiRoot, const Managers& managers
   AddDragSpeed(list, field);
   AddQuality(list, managers);
   AddLanguage(list);
-  Text& account = AddAccount(list);
+  AddAccount(list);
   AddFeedback(list);
   Button& debug = AddDeveloperRows(list, managers.debugMode);
   AddVersion(popup.card, uiRoot, managers.debugMode);
-  return {popup.anim, debug, account};
+  return {popup.anim, debug};
 }
 
 }  // namespace nutmeg::scene

@@ -13,8 +13,6 @@ struct SettingsPanel {
   ui::UIAnimation& anim;
   /// Opens the debug panel; shown only in the debug mode.
   Button& debugButton;
-  /// Shows the sign-in state.
-  Text& accountStatus;
 };
 
 /// The settings popup: music, sound, vibration, latency, drag speed, graphics, language, account,

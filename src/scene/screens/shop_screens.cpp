@@ -1,9 +1,11 @@
 #include "scene/screens/shop_screens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/state/game_state_manager.h"
 #include "data/profile/user_data.h"
+#include "engine/tween/node_tweens.h"
 #include "scene/kit/kit.h"
 #include "screens/coins/coin_manager.h"
 
@@ -109,17 +111,44 @@ void BuildRow(Node& root) {
   row.noticeObj = Badge(face, "New", Localized("base_New")).At(Anchor::TopRight, {-8, -8});
 }
 
+/// Slides the strip so that the current row is in full view, whenever that changes.
+template <class Shop>
+class KeepInView final : public Component {
+ public:
+  Ref<Shop> shop;
+  Ref<ScrollRect> scroll;
+
+ private:
+  static constexpr float glideSeconds = 0.3f;
+
+  void OnLateUpdate() override {
+    if (!shop || !scroll || shop->currentUI == followed) return;
+    followed = shop->currentUI;
+    const auto& rows = shop->objList;
+    const auto found = std::ranges::find(rows, followed);
+    if (found == rows.end() || rows.size() < 2) return;
+    // The strip's ends show the first and the last row; the others lie evenly between.
+    const float wanted = static_cast<float>(found - rows.begin()) / static_cast<float>(rows.size() - 1);
+    const Ref<ScrollRect> strip = scroll;
+    TweenValue(*this, strip->NormalizedPosition().x, wanted, glideSeconds, [strip](float x) {
+      if (strip) strip->SetNormalizedPosition({x, 0});
+    }).Unscaled();
+  }
+
+  Ref<typename Shop::RowType> followed;
+};
+
 template <class Shop>
 Shop& BuildShop(Parent uiRoot, const std::string& name, const char* titleKey, Button& tile,
                 void (*recipe)(Node&)) {
   auto& anim = Panel(uiRoot, name, ui::UIAnimation::NavigationType::Popup, Entrance::FromRight);
   // Only the pitch's own touch panel lies behind: the shop keeps the pointer from it.
   Picture(anim, "Blocker", nullptr, Color::clear).Stretched().blocksPointer = true;
-  Picture(anim, "Top shade", shapes.fade, theme.night.WithAlpha(0.85f))
-      .Sized(0, 170)
+  Picture(anim, "Top shade", shapes.fade, theme.night.WithAlpha(0.92f))
+      .Sized(0, titleBarHeight + stripHeight + 90)
       .Across(Anchor::Top);
-  Picture(anim, "Bottom shade", shapes.fadeUp, theme.night.WithAlpha(0.95f))
-      .Sized(0, stripHeight + videoButtonHeight + 140)
+  Picture(anim, "Bottom shade", shapes.fadeUp, theme.night.WithAlpha(0.8f))
+      .Sized(0, videoButtonHeight + 90)
       .Across(Anchor::Bottom);
 
   auto& shop = anim.node.Add<Shop>();
@@ -130,23 +159,30 @@ Shop& BuildShop(Parent uiRoot, const std::string& name, const char* titleKey, Bu
                        .At(Anchor::TopRight, {theme.margin, theme.margin + 10});
   diamonds.Add<DiamondTotal>().label = LabelOf(diamonds);
 
-  Node& strip = Group(anim, "Strip")
-                    .Sized(0, stripHeight)
-                    .Across(Anchor::Bottom, videoButtonHeight + 2 * theme.margin);
+  Node& strip = Group(anim, "Strip").Sized(0, stripHeight).Across(Anchor::Top, titleBarHeight);
   strip.Add<RectMask>();
   auto& scroll = strip.Add<ScrollRect>();
   scroll.horizontal = true;
   scroll.vertical = false;
-  Node& content = Row(strip, "Content", cardSpacing).Sized(0, stripHeight).At(Anchor::Left);
+  Node& content = Row(strip, "Content", cardSpacing).Sized(0, stripHeight).At(Anchor::Center);
   content.Get<LayoutGroup>()->padding = {.left = 36, .right = 36};
   scroll.content = content;
   ListCopies(shop, Template(name + " row", recipe), content);
+  auto& follow = strip.Add<KeepInView<Shop>>();
+  follow.shop = shop;
+  follow.scroll = scroll;
 
-  Button& video = PriceButton(anim, "Free diamonds", icons.video, "+35", theme.looks.primary)
-                      .Sized(300, videoButtonHeight)
-                      .At(Anchor::Bottom, theme.margin);
+  Button& video = TextButton(anim, "Free diamonds", Localized("base_FreeDiamonds"),
+                             theme.looks.primary, icons.video)
+                      .Sized(theme.contentWidth - 60, videoButtonHeight)
+                      .At(Anchor::Bottom, theme.margin + 6);
+  Node& reward = Counter(video, "Reward", icons.diamondColour, "+35")
+                     .Sized(104, 38)
+                     .At(Anchor::Right, {14, 3});
+  // The caption makes room for the reward at the right end.
+  Ref<Node>(video.node.Find("Content"))->Stretch({18, 0, 124, 0});
   shop.coinGetWatchAVideoButton = video;
-  shop.coinGetWatchAVideoStatus = LabelOf(video);
+  shop.coinGetWatchAVideoStatus = LabelOf(reward);
 
   shop.notice = Badge(tile, "Notice").At(Anchor::TopRight, {-6, -6});
   tile.onClick.Add(shop, [&shop] { shop.Show(); });
@@ -156,11 +192,11 @@ Shop& BuildShop(Parent uiRoot, const std::string& name, const char* titleKey, Bu
 }  // namespace
 
 Shops BuildShops(Parent uiRoot, const MainMenu& menu) {
-  auto& balls = BuildShop<PopupBall>(uiRoot, "Balls", "base_Balls", menu.balls,
+  auto& balls = BuildShop<PopupBall>(uiRoot, "Ball shop", "base_Balls", menu.balls,
                                      BuildRow<screens::BallUI>);
-  auto& characters = BuildShop<PopupCharacter>(uiRoot, "Characters", "base_Characters",
+  auto& characters = BuildShop<PopupCharacter>(uiRoot, "Character shop", "base_Characters",
                                                menu.characters, BuildRow<screens::CharacterUI>);
-  auto& themes = BuildShop<PopupTheme>(uiRoot, "Themes", "base_Themes", menu.themes,
+  auto& themes = BuildShop<PopupTheme>(uiRoot, "Theme shop", "base_Themes", menu.themes,
                                        BuildRow<screens::ThemeUI>);
   // Back on the menu, each badge says whether the shop has something worth a look.
   core::GameStateManager::OnStateChanged.Add(balls, [&balls, &characters, &themes](GameState now,

@@ -1,6 +1,7 @@
 #include "screens/shops/shop_popup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/state/game_state_manager.h"
 #include "engine/base/log.h"
@@ -54,9 +55,27 @@ void ShopPopup<Shop, Row>::Show() {
 
 template <class Shop, class Row>
 void ShopPopup<Shop, Row>::Hide(Action onCompleted) {
-  if (Shop* shop = Shop::instance.Get()) shop->KeepChoice();
+  Shop* shop = Shop::instance.Get();
+  if (shop) shop->KeepChoice();
   if (!onCompleted) ShowMainScreen(true);
-  if (Shop* shop = Shop::instance.Get()) shop->AnimHide(std::move(onCompleted));
+  if (!shop) return;
+  shop->isLeaving = true;
+  shop->AnimHide(std::move(onCompleted));
+}
+
+template <class Shop, class Row>
+void ShopPopup<Shop, Row>::OnCreate() {
+  ui::PopupBase<Shop>::OnCreate();
+  if (this->anim) this->anim->OnStatusChanged.Add(*this, &ShopPopup::OnPanelStatus);
+}
+
+template <class Shop, class Row>
+void ShopPopup<Shop, Row>::OnPanelStatus(ui::UIAnimStatus status) {
+  if (status == ui::UIAnimStatus::IsAnimationShow) isLeaving = false;
+  if (status != ui::UIAnimStatus::IsAnimationHide) return;
+  if (std::exchange(isLeaving, false)) return;
+  KeepChoice();
+  ShowMainScreen(true);
 }
 
 // Leaving keeps the highlighted item when it is unlocked, and gives the mark back to the current

@@ -34,6 +34,7 @@ struct ShopRules {
 template <class Shop, class Row>
 class ShopPopup : public ui::PopupBase<Shop> {
  public:
+  using RowType = Row;
   using Item = typename decltype(Row::data)::element_type;
   using ItemPtr = std::shared_ptr<Item>;
 
@@ -70,6 +71,7 @@ class ShopPopup : public ui::PopupBase<Shop> {
   void UserData_OnCoinChanged(int changedValue, int current);
 
  protected:
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -79,6 +81,10 @@ class ShopPopup : public ui::PopupBase<Shop> {
   void HighlightRow(const ItemPtr& data);
   void RaiseNotice(bool found);
   void KeepChoice();
+  /// The back key hides the panel by itself: it leaves the shop as the back button does.
+  void OnPanelStatus(ui::UIAnimStatus status);
+
+  bool isLeaving = false;
   void WatchVideoForDiamonds();
 };
 
