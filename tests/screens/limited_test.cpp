@@ -110,7 +110,9 @@ class Missions : public ScreensTest {
  protected:
   MissionUI& Row() {
     return Make<MissionUI>([](MissionUI& row) {
-      const auto label = [&row](const char* name) -> Text& { return row.node.AddChild(name).Add<Text>(); };
+      const auto label = [&row](const char* name) -> Text& {
+        return row.node.AddChild(name).Add<Text>();
+      };
       row.description = label("Description");
       row.processStatus = label("Status");
       row.rewardValue = label("Reward");

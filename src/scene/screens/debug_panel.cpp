@@ -1,5 +1,7 @@
 #include "scene/screens/debug_panel.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 #include "core/debug/debug_mode.h"
@@ -8,7 +10,11 @@
 #include "engine/render/text_mesh.h"
 #include "scene/field/play_field.h"
 #include "scene/kit/kit.h"
+#include "screens/manager/game_ui_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/firebase_helper.h"
 #include "ui/controls/ui_toggle.h"
+#include "ui/panels/popup_mes.h"
 
 namespace nutmeg::scene {
 namespace {
@@ -19,6 +25,7 @@ constexpr Vec2 cardSize{448, 780};
 constexpr float rowWidth = cardSize.x - 2 * theme.margin;
 constexpr float rowHeight = 56;
 constexpr float rowInset = 16;
+constexpr Vec2 commandSize{(rowWidth - theme.gap) / 2, rowHeight};
 
 /// Between the log's switch and its share button: the commands, or the log.
 constexpr Edges listMargins{theme.margin, theme.margin + rowHeight + theme.gap, theme.margin,
@@ -41,7 +48,9 @@ Node& SwitchRow(Parent list, const std::string& name, SpritePtr icon, const Capt
   return row;
 }
 
-Toggle& SwitchOf(Node& row, const std::string& name) { return *Ref<Node>(row.Find(name))->Get<Toggle>(); }
+Toggle& SwitchOf(Node& row, const std::string& name) {
+  return *Ref<Node>(row.Find(name))->Get<Toggle>();
+}
 
 /// The log: a switch at the top that opens it over the rest of the panel, and a button at the
 /// bottom that shares it.
@@ -79,8 +88,8 @@ Node& AddReadout(Camera& camera) {
   readout.SetLocalPosition(readoutCorner);
   readout.Add<core::FPSCounter>();
   auto& display = readout.Add<core::FPSDisplay>();
-  display.coloring = {{Color::Hex(0x7CF25A), 55}, {Color::Hex(0xFFC93C), 30},
-                      {Color::Hex(0xFF4D6A), 0}};
+  display.coloring = {
+      {Color::Hex(0x7CF25A), 55}, {Color::Hex(0xFFC93C), 30}, {Color::Hex(0xFF4D6A), 0}};
   const std::array<Ref<TextMesh>*, 4> labels{&display.highestFPSLabel, &display.averageFPSLabel,
                                              &display.lowestFPSLabel, &display.currentFPSLabel};
   for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -108,6 +117,73 @@ void AddFrameRate(Parent list, Camera& camera) {
   DebugMode::OnDebugModeChanged.Add(readout, apply);
 }
 
+/// Two buttons to a line.
+Node& CommandLine(Parent list) {
+  Node& line = Row(list, "Commands", theme.gap).Sized(rowWidth, rowHeight);
+  line.Get<LayoutGroup>()->fitToChildren = false;
+  return line;
+}
+
+template <class Listener>
+void Command(Node& line, const std::string& name, SpritePtr icon, const Look& look,
+             Listener listener) {
+  SmallButton(line, name, name, look, std::move(icon))
+      .Sized(commandSize)
+      .OnClick(line, std::move(listener));
+}
+
+void WithScreens(void (screens::GameUIManager::*command)()) {
+  if (screens::GameUIManager* manager = screens::GameUIManager::instance.Get()) {
+    (manager->*command)();
+  }
+}
+
+/// Every remote value, as the game reads it now.
+void ShowRemoteValues() {
+  static constexpr std::array keys{"ABTesting",
+                                   "gameStageUrl",
+                                   "gameLevelMin",
+                                   "gameLevelMax",
+                                   "playAtFirstTime",
+                                   "timePlayToShowAds",
+                                   "timePlayReduceToShowAds",
+                                   "suggestUpdateVersion",
+                                   "notiLocalHappyTime"};
+  std::string lines =
+      fmt::format("Status: {}\n", core::NameOf((*services::FirebaseHelper::RemoteStatus).Load()));
+  for (const char* key : keys) {
+    lines += fmt::format("{}: {}\n", key, services::FirebaseHelper::RemoteGetValueString(key));
+  }
+  ui::PopupMes::Show("Remote values", lines, "OK");
+}
+
+void AddCommands(Parent list) {
+  using screens::GameUIManager;
+  const Look& unlock = theme.looks.gold;
+  const Look& other = theme.looks.secondary;
+  Node& songs = CommandLine(list);
+  Command(songs, "Unlock songs", icons.unlock, unlock,
+          [] { WithScreens(&GameUIManager::UnlockAllStages); });
+  Command(songs, "Unlock balls", icons.unlock, unlock,
+          [] { WithScreens(&GameUIManager::UnlockAllBallons); });
+  Node& content = CommandLine(list);
+  Command(content, "Unlock players", icons.unlock, unlock,
+          [] { WithScreens(&GameUIManager::UnlockAllCharacter); });
+  Command(content, "Check content", icons.download, other,
+          [] { WithScreens(&GameUIManager::DownLoadAllGameContent); });
+  Node& ads = CommandLine(list);
+  Command(ads, "Test interstitial", icons.video, other, [] {
+    if (services::AdsManager* manager = services::AdsManager::instance.Get())
+      manager->TestInterstitial();
+  });
+  Command(ads, "Test video", icons.video, other, [] {
+    if (services::AdsManager* manager = services::AdsManager::instance.Get())
+      manager->TestVideoReward();
+  });
+  Node& remote = CommandLine(list);
+  Command(remote, "Remote values", icons.globe, other, ShowRemoteValues);
+}
+
 }  // namespace
 
 ui::UIAnimation& BuildDebugPanel(Parent uiRoot, const Managers& managers, PlayField& field) {
@@ -119,6 +195,7 @@ ui::UIAnimation& BuildDebugPanel(Parent uiRoot, const Managers& managers, PlayFi
   AddLog(popup.card, managers.debugMode);
   AddAutoPlay(list, managers.debugMode);
   AddFrameRate(list, *field.camera);
+  AddCommands(list);
   return popup.anim;
 }
 

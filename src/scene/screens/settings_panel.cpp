@@ -28,6 +28,9 @@ constexpr float sliderRowHeight = 84;
 constexpr float rowSpacing = 8;
 constexpr float versionHeight = 44;
 
+/// Where the feedback mail goes: a deployment value.
+constexpr const char* feedbackAddress = "feedback@nutmeg.example";
+
 constexpr TypeStyle valueStyle{19, FontWeight::Black, theme.accent};
 constexpr TypeStyle noteStyle{15, FontWeight::Bold, theme.muted};
 
@@ -41,7 +44,8 @@ constexpr float defaultDragSpeed = 1.5f;
 /// preferences. Its state shows as "On" or "Off" beside it.
 template <class Kind = ui::UIToggle>
 Kind& SwitchRow(Parent list, const std::string& name, SpritePtr icon, const char* key) {
-  Node& row = SettingRow(list, name + " row", std::move(icon), Localized(key)).Sized(rowWidth, rowHeight);
+  Node& row =
+      SettingRow(list, name + " row", std::move(icon), Localized(key)).Sized(rowWidth, rowHeight);
   Toggle& toggle = Switch(row, name).At(Anchor::Right, rowInset);
   auto& setting = toggle.node.Add<Kind>();
   setting.toggle = toggle;
@@ -146,7 +150,8 @@ void AddAccount(Parent list) {
   games.signInButtonContent = LabelOf(*games.signInButton);
 }
 
-void AddFeedback(Parent list) {
+void AddFeedback(Parent list, ui::UIManager& uiRoot) {
+  if (uiRoot.email.empty()) uiRoot.email = feedbackAddress;
   Node& row = SettingRow(list, "Feedback row", icons.mail, Localized("base_Feedback"))
                   .Sized(rowWidth, rowHeight);
   Icon(row, "Go", icons.next, 24).Tinted(theme.muted).At(Anchor::Right, rowInset);
@@ -155,19 +160,20 @@ void AddFeedback(Parent list) {
 
 /// Seen only in the debug mode: its switch, and the way to its panel.
 Button& AddDeveloperRows(Parent list, core::DebugMode& debugMode) {
-  Node& row = SettingRow(list, "Developer row", icons.bug, "Developer mode").Sized(rowWidth, rowHeight);
+  Node& row =
+      SettingRow(list, "Developer row", icons.bug, "Developer mode").Sized(rowWidth, rowHeight);
   debugMode.debugModeToggle = Switch(row, "Developer mode", false).At(Anchor::Right, rowInset);
   debugMode.debugGroup.emplace_back(row);
 
-  Button& open = SecondaryButton(list, "Debug", "Debug panel", icons.bug).Sized(rowWidth, rowHeight);
+  Button& open =
+      SecondaryButton(list, "Debug", "Debug panel", icons.bug).Sized(rowWidth, rowHeight);
   debugMode.debugGroup.emplace_back(open.node);
   return open;
 }
 
 void AddVersion(Parent card, ui::UIManager& uiRoot, core::DebugMode& debugMode) {
-  Text& version = Label(card, "Version", "", noteStyle)
-                      .Sized(rowWidth, versionHeight)
-                      .At(Anchor::Bottom, 14);
+  Text& version =
+      Label(card, "Version", "", noteStyle).Sized(rowWidth, versionHeight).At(Anchor::Bottom, 14);
   uiRoot.versionBuildTexts.emplace_back(version);
   // Seven taps open the debug mode.
   debugMode.buttonDebugModeButton = version.node.Add<Button>();
@@ -190,7 +196,7 @@ SettingsPanel BuildSettingsPanel(ui::UIManager& uiRoot, const Managers& managers
   AddQuality(list, managers);
   AddLanguage(list);
   AddAccount(list);
-  AddFeedback(list);
+  AddFeedback(list, uiRoot);
   Button& debug = AddDeveloperRows(list, managers.debugMode);
   AddVersion(popup.card, uiRoot, managers.debugMode);
   return {popup.anim, debug};

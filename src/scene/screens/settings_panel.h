@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scene/kit/panels.h"
-#include "ui/root/ui_manager.h"
 #include "scene/wiring/managers.h"
+#include "ui/root/ui_manager.h"
 
 namespace nutmeg::scene {
 

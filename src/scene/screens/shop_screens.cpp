@@ -31,7 +31,9 @@ class DiamondTotal final : public Component {
 
  private:
   void OnEnable() override { Show(); }
-  void OnFirstFrame() override { data::UserData::OnCoinChanged.Add(*this, [this] { Show(); }); }
+  void OnFirstFrame() override {
+    data::UserData::OnCoinChanged.Add(*this, [this] { Show(); });
+  }
   void Show() const {
     if (label) label->text = std::to_string(screens::CoinManager::TotalCoin());
   }
@@ -64,14 +66,13 @@ void AddPrices(screens::ItemObj<Row>& row, Node& card) {
   const auto action = [](Widget<Button> button) -> Button& {
     return button.Sized(actionSize).Hidden().At(Anchor::Bottom, 12);
   };
-  row.buttonPlay = action(SmallButton(card, "Play", Localized("base_Play"),
-                                      theme.looks.primary, icons.play));
+  row.buttonPlay =
+      action(SmallButton(card, "Play", Localized("base_Play"), theme.looks.primary, icons.play));
   row.buttonUnlockCoin = action(PriceButton(card, "Buy", icons.diamondColour, "0"));
   row.buttonUnlockCoinPrice = LabelOf(*row.buttonUnlockCoin);
   row.buttonUnlockAds = action(PriceButton(card, "Watch", icons.video, "0"));
   row.buttonUnlockAdsPrice = LabelOf(*row.buttonUnlockAds);
-  row.buttonUnlockStar =
-      action(PriceButton(card, "Stars", icons.starGold, "0", theme.looks.gold));
+  row.buttonUnlockStar = action(PriceButton(card, "Stars", icons.starGold, "0", theme.looks.gold));
   row.buttonUnlockStarPrice = LabelOf(*row.buttonUnlockStar);
 }
 
@@ -128,7 +129,8 @@ class KeepInView final : public Component {
     const auto found = std::ranges::find(rows, followed);
     if (found == rows.end() || rows.size() < 2) return;
     // The strip's ends show the first and the last row; the others lie evenly between.
-    const float wanted = static_cast<float>(found - rows.begin()) / static_cast<float>(rows.size() - 1);
+    const float wanted =
+        static_cast<float>(found - rows.begin()) / static_cast<float>(rows.size() - 1);
     const Ref<ScrollRect> strip = scroll;
     TweenValue(*this, strip->NormalizedPosition().x, wanted, glideSeconds, [strip](float x) {
       if (strip) strip->SetNormalizedPosition({x, 0});
@@ -199,13 +201,13 @@ Shops BuildShops(Parent uiRoot, const MainMenu& menu) {
   auto& themes = BuildShop<PopupTheme>(uiRoot, "Theme shop", "base_Themes", menu.themes,
                                        BuildRow<screens::ThemeUI>);
   // Back on the menu, each badge says whether the shop has something worth a look.
-  core::GameStateManager::OnStateChanged.Add(balls, [&balls, &characters, &themes](GameState now,
-                                                                                   GameState) {
-    if (now != GameState::Idle) return;
-    balls.Sugessstion();
-    characters.CheckHasNewUnlock();
-    themes.CheckHasNewUnlock();
-  });
+  core::GameStateManager::OnStateChanged.Add(
+      balls, [&balls, &characters, &themes](GameState now, GameState) {
+        if (now != GameState::Idle) return;
+        balls.Sugessstion();
+        characters.CheckHasNewUnlock();
+        themes.CheckHasNewUnlock();
+      });
   return {balls, characters, themes};
 }
 

@@ -55,9 +55,9 @@ void MissionUI::ShowProgress(float progress) {
     settle();
     return;
   }
-  TweenValue(*this, processSlider->Value(), progress, progressTime,
-             [this](float value) { processStatus->text = Percent(value); })
-      .OnComplete(settle);
+  TweenValue(*this, processSlider->Value(), progress, progressTime, [this](float value) {
+    processStatus->text = Percent(value);
+  }).OnComplete(settle);
 }
 
 }  // namespace nutmeg::screens

@@ -1,6 +1,7 @@
 // What the manager asks of the song list, the shops and the app-open ad.
 
 #include "screens/manager/game_ui_manager.h"
+#include "screens/shops/popup_character.h"
 #include "screens/songs/popup_stage.h"
 
 namespace nutmeg::screens {
@@ -14,7 +15,9 @@ void GameUIManager::RefillSongList() {
   if (popupStages) popupStages->FillData();
 }
 
-void GameUIManager::RefillCharacterShop() {}
+void GameUIManager::RefillCharacterShop() {
+  if (popupCharacters) popupCharacters->FillData();
+}
 
 bool GameUIManager::IsOpenAdShowing() { return false; }
 

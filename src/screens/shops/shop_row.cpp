@@ -68,7 +68,8 @@ template <class Row, class Item>
 void ShopRow<Row, Item>::SetIsUnlocked(bool value) {
   if (!data) return;
   data->isUnlocked = value;
-  if (this->imageMain) this->imageMain->color = data::ItemExtend::GetMainImageColor(*data, colorType);
+  if (this->imageMain)
+    this->imageMain->color = data::ItemExtend::GetMainImageColor(*data, colorType);
 }
 
 template <class Row, class Item>
@@ -182,9 +183,8 @@ void ShopRow<Row, Item>::UnlockByCoin() {
   data::DataManager::Save(true);
   music::SoundManager::Play(unlockSound);
   // Whether or not an interstitial shows, the player is told.
-  AdsManager::ShowInterstitial([](AdEvent, const std::string&, const std::string&) {
-        ui::UIToast::ShowNotice(congratulation);
-      },
+  AdsManager::ShowInterstitial([](AdEvent, const std::string&,
+                                  const std::string&) { ui::UIToast::ShowNotice(congratulation); },
                                this->node.name, data->id);
 }
 
