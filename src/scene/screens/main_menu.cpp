@@ -19,7 +19,7 @@ using ViewType = PopupStage::ViewType;
 
 constexpr float topBarHeight = 92;
 constexpr float tabsTop = 96;
-constexpr float listTop = 156;
+constexpr float listTop = 160;
 constexpr float listBottom = 116;
 constexpr float rowSpacing = 10;
 constexpr float tileGap = 10;
@@ -84,7 +84,6 @@ void AddCounters(Node& menu) {
   auto& coins = diamonds.Add<screens::CoinManager>();
   coins.number = LabelOf(diamonds).node.Add<ui::UITextNumber>();
   coins.defaultTarget = IconOf(diamonds).node;
-  diamonds.Add<HugText>();
 }
 
 void AddViews(Node& menu, PopupStage& songs) {
@@ -117,7 +116,7 @@ void AddSongList(Node& menu, PopupStage& songs) {
   carousel.onChangedEvent.Add(songs, [&songs] { songs.CheckToPlayMusic(); });
 
   auto& hint = Column(panel, "No favourites", theme.gap).At(Anchor::Center);
-  Icon(hint, "Icon", icons.favouriteEmpty, 64).Tinted(theme.muted);
+  Icon(hint, "Icon", icons.heartEmpty, 64).Tinted(theme.muted);
   Label(hint, "Label", Localized("base_NoFavourites"), theme.type.heading).Tinted(theme.muted);
   auto& empty = panel.node.Add<EmptyViewHint>();
   empty.songs = songs;
@@ -154,9 +153,10 @@ MainMenu BuildMainMenu(Node& root, Parent uiRoot) {
   });
   screen.OnHideCompleted.Add(backdrop, [&backdrop] { backdrop.Show(false); });
 
+  // The rows pass under the bars as they leave.
+  AddSongList(screen.node, songs);
   AddCounters(screen.node);
   AddViews(screen.node, songs);
-  AddSongList(screen.node, songs);
 
   Node& bar = Row(screen, "Shops", tileGap).At(Anchor::Bottom, theme.margin);
   Button& balls = Tile(bar, "Balls", icons.ball, "base_Balls");

@@ -16,7 +16,7 @@ constexpr float thumbSize = 100;
 constexpr float inset = 14;
 /// Where the texts start, from the card's left edge.
 constexpr float textLeft = inset + thumbSize + 14;
-constexpr float textWidth = rowSize.x - textLeft - 92;
+constexpr float textWidth = rowSize.x - textLeft - 112;
 constexpr Vec2 priceSize{92, 50};
 constexpr float playSize = 62;
 constexpr float selectedFrame = 4;
@@ -84,31 +84,39 @@ void AddTexts(StageUI& row, Node& card) {
   row.nameInfo = text("Name", Style(22, theme.text, FontWeight::Black), 16, 30);
   row.descriptionInfo = text("Description", theme.type.caption, 46, 22);
 
-  Node& records = Row(card, "Records", 8, {0, 0.5f}).At(Anchor::TopLeft, {textLeft, 80});
-  row.starImage = Icon(records, "Stars", icons.starDim, 30).Sized(90, 30);
+  // Shown for unlocked songs, and in their place the hint of a locked one.
+  row.stageInfoGroup = Row(card, "Records", 10, {0, 0.5f}).At(Anchor::TopLeft, {textLeft, 82});
+  row.starImage = Icon(*row.stageInfoGroup, "Stars", icons.starDim, 28).Sized(84, 28);
   for (int stars = 0; stars <= data::StageData::maxStars; ++stars) {
     row.starSpites.push_back(LoadSprite("pictures/icons/stars_" + std::to_string(stars)));
   }
-  row.stageInfoGroup = Row(records, "Best", 4, {0, 0.5f});
-  row.rankInfo = Label(*row.stageInfoGroup, "Rank", "", Style(19, theme.gold, FontWeight::Black))
-                     .Sized(44, 28)
-                     .Aligned(HorizontalAlign::Right);
-  row.perfectInfo = Label(*row.stageInfoGroup, "Accuracy", "", Style(15, theme.muted)).Sized(34, 28);
-  Label(*row.stageInfoGroup, "Percent", "%", Style(15, theme.muted)).Sized(14, 28);
+  Node& rank = Group(*row.stageInfoGroup, "Rank").Sized(46, 26);
+  Rounded(rank, "Well", theme.well, pillRadius).Stretched();
+  row.rankInfo =
+      Label(rank, "Letters", "", Style(16, theme.gold, FontWeight::Black)).Stretched({4, 0, 4, 0});
+  Node& accuracy = Row(*row.stageInfoGroup, "Accuracy", 1, {0, 0.5f});
+  row.perfectInfo = Label(accuracy, "Number", "", Style(17, theme.text, FontWeight::Black))
+                        .Sized(40, 26)
+                        .Aligned(HorizontalAlign::Right);
+  row.perfectInfo->node.Add<HugText>();
+  Label(accuracy, "Percent", "%", Style(14, theme.muted)).Sized(16, 26);
 
   row.statusInfo = Label(card, "Hint", "", Style(15, theme.gold))
-                       .Sized(textWidth + 30, 28)
+                       .Sized(textWidth, 28)
                        .Aligned(HorizontalAlign::Left)
                        .Hidden()
-                       .At(Anchor::TopLeft, {textLeft, 80});
+                       .At(Anchor::TopLeft, {textLeft, 82});
 }
 
 void AddFavourite(StageUI& row, Node& card) {
-  Node& place = Group(card, "Favourite").Sized(40, 40).At(Anchor::BottomRight, {92, 12});
+  // On the thumbnail's lower right corner.
+  Node& thumb = *card.Find("Thumb");
+  Node& place = Group(thumb, "Favourite").Sized(36, 36).At(Anchor::BottomRight, -9);
   place.Add<ClickSound>();
   auto& toggle = place.Add<Toggle>();
-  toggle.offMark = Icon(place, "Off", icons.favouriteEmpty, 28).Tinted(theme.muted)->node;
-  toggle.onMark = Icon(place, "On", icons.favourite, 28).Tinted(theme.danger)->node;
+  Picture(place, "Dot", shapes.circle, theme.night).Stretched();
+  toggle.offMark = Icon(place, "Off", icons.heartEmpty, 22).Tinted(theme.muted)->node;
+  toggle.onMark = Icon(place, "On", icons.heartColour, 24)->node;
   row.toogleFavorite = toggle;
 }
 
