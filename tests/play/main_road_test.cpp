@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "driver/screen_reader.h"
+#include "driver/song_chooser.h"
 #include "play/play_test.h"
 
 namespace nutmeg::test {
@@ -22,19 +22,10 @@ const driver::Status::Song& SongOf(const driver::Status& status, const std::stri
 
 class MainRoad : public PlayTest {
  protected:
-  /// Taps the play button of the song at the middle of the list.
-  void PlaySong() {
-    UntilTappable("Play");
-    const Vec2 middle = Vec2(game->host.screenSize) / 2.f;
-    const Node* nearest = nullptr;
-    for (const Node* control : driver::ControlsOnScreen()) {
-      if (control->name != "Play") continue;
-      if (!nearest || glm::distance(Vec2(control->Position()), middle) <
-                          glm::distance(Vec2(nearest->Position()), middle)) {
-        nearest = control;
-      }
-    }
-    game->TapAt(Vec2(nearest->Position()));
+  /// Chooses the song in the menu, and waits for its run to be ready.
+  void PlaySong(const std::string& id = firstSong) {
+    Settle();
+    driver::ChooseSong(*game, id);
     Until(GameState::Ready, 20);
   }
 
@@ -53,9 +44,8 @@ class MainRoad : public PlayTest {
 
 TEST_F(MainRoad, FirstLaunchGoesStraightIntoASongWhoseRecordsOutliveARelaunch) {
   Launch();
-  Until(GameState::Ready, 20);
-  EXPECT_FALSE(Shows("Nutmeg")) << "The splash is gone once the run is ready";
-  EXPECT_TRUE(Shows("Touch to start"));
+  UntilShown("Touch to start", 20);
+  EXPECT_FALSE(Shows("Play the beautiful beat")) << "The splash is gone once the run is ready";
   CompleteRun();
   UntilResult();
   EXPECT_TRUE(Shows("New RECORD"));
@@ -168,7 +158,8 @@ TEST_F(MainRoad, QuitOnlyWhenThePlayerConfirms) {
   FinishFirstLaunch();
   Back();
   UntilShown("Do you realy want to quit!?");
-  Tap("Cancel");
+  // The box's first button, which says "Cancel" here.
+  Tap("Confirm");
   Settle();
   EXPECT_FALSE(game->HasQuit());
   Back();
