@@ -74,8 +74,9 @@ class SongRowTest : public test::EngineTest {
 
   static std::vector<std::string> Shown(const StageUI& row) {
     std::vector<std::string> shown;
-    for (const Ref<Button>& button : {row.buttonPlay, row.buttonUnlockCoin, row.buttonUnlockAds,
-                                      row.buttonUnlockStar, row.buttonLocalSong, row.buttonDelete}) {
+    for (const Ref<Button>& button :
+         {row.buttonPlay, row.buttonUnlockCoin, row.buttonUnlockAds, row.buttonUnlockStar,
+          row.buttonLocalSong, row.buttonDelete}) {
       if (button->node.IsActive()) shown.push_back(button->node.name);
     }
     return shown;
@@ -119,13 +120,13 @@ TEST_F(SongRowTest, ALockedSongShowsWhatIsLeftToPayOnTheOneButtonThatTakesIt) {
     EXPECT_TRUE(row.statusInfo->node.IsActive());
     EXPECT_FALSE(row.stageInfoGroup->IsActive());
     EXPECT_THAT(Shown(row), testing::ElementsAre(each.button));
-    const Ref<Text>& price = each.type == UnlockType::Coin  ? row.buttonUnlockCoinPrice
-                             : each.type == UnlockType::Ads ? row.buttonUnlockAdsPrice
-                             : each.type == UnlockType::Star
-                                 ? row.buttonUnlockStarPrice
-                                 : row.buttonLocalSongPrice;
+    const Ref<Text>& price = each.type == UnlockType::Coin   ? row.buttonUnlockCoinPrice
+                             : each.type == UnlockType::Ads  ? row.buttonUnlockAdsPrice
+                             : each.type == UnlockType::Star ? row.buttonUnlockStarPrice
+                                                             : row.buttonLocalSongPrice;
     EXPECT_EQ(price->text, each.priceText);
-    EXPECT_EQ(row.imageMain->sprite, each.type == UnlockType::Local ? row.localColor : row.lockColor);
+    EXPECT_EQ(row.imageMain->sprite,
+              each.type == UnlockType::Local ? row.localColor : row.lockColor);
   }
 }
 
