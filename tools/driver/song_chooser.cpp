@@ -68,7 +68,7 @@ void DragTowards(Driver& driver, const PopupStage& list, const StageUI& row) {
 
 }  // namespace
 
-void ChooseSong(Driver& driver, const std::string& id) {
+void ScrollToSong(Driver& driver, const std::string& id) {
   PopupStage& list = VisibleList();
   const auto& carousel = *list.scrollView;
   const auto isStill = [&carousel] { return IsStill(carousel); };
@@ -78,8 +78,12 @@ void ChooseSong(Driver& driver, const std::string& id) {
     DragTowards(driver, list, RowOf(list, id));
     if (!driver.WaitUntil(isStill, settleTime)) break;
   }
-  StageUI& row = RowOf(list, id);
   if (!isCentred()) throw Failure("The song list does not stop at " + Describe(id));
+}
+
+void ChooseSong(Driver& driver, const std::string& id) {
+  ScrollToSong(driver, id);
+  const StageUI& row = RowOf(VisibleList(), id);
   // The card takes the tap where its name is; its own buttons lie elsewhere.
   const Vec2 point = ScreenPointOf(row.nameInfo ? row.nameInfo->node : row.node);
   if (!row.button || HitTest(point) == nullptr || !HitTest(point)->IsWithin(row.button->node)) {

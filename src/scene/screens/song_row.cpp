@@ -68,9 +68,9 @@ void AddThumb(StageUI& row, Node& card) {
   row.index = Label(number, "Label", "", Style(15, theme.text, FontWeight::Black)).Stretched();
 
   Button& remove = IconButton(thumb, "Delete", icons.trash, theme.looks.danger)
-                          .Sized(38, 40)
-                          .Hidden()
-                          .At(Anchor::TopRight, -10);
+                       .Sized(38, 40)
+                       .Hidden()
+                       .At(Anchor::TopRight, -10);
   row.buttonDelete = remove;
 }
 
@@ -123,8 +123,8 @@ void AddFavourite(StageUI& row, Node& card) {
 void AddActions(StageUI& row, Node& card) {
   constexpr Vec2 right{inset, 3};
   Button& play = IconButton(card, "Play", icons.play, theme.looks.primary)
-                        .Sized(playSize, playSize + theme.lip)
-                        .At(Anchor::Right, right);
+                     .Sized(playSize, playSize + theme.lip)
+                     .At(Anchor::Right, right);
   row.buttonPlay = play;
   row.onBeatTransform.emplace_back(play.node);
 
