@@ -32,7 +32,7 @@ UIAnimation& Part(Parent screen, std::string name, Entrance entrance) {
 // The result
 
 void AddStars(UIGameOver& result, Parent panel) {
-  Node& row = Row(panel, "Stars", 6).At(Anchor::Top, 96);
+  Node& row = Row(panel, "Stars", 6).At(Anchor::Top, 104);
   for (int i = 0; i < starCount; ++i) {
     // The middle one stands higher, as on a podium.
     const float size = i == 1 ? starSize + 16 : starSize;
