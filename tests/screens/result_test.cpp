@@ -133,7 +133,8 @@ TEST_F(ResultTest, TheOfferCountsDownFromFiveAndLetsThePlayerDeclineFromThree) {
   EXPECT_THAT(counts, ElementsAre("4", "3", "2", "1", "0", "!?"));
   EXPECT_TRUE(IsShown(*result->noThanksButton));
   RunFor(1);
-  EXPECT_EQ(GameStateManager::CurrentState(), GameState::GameOver) << "The offer waits for an answer";
+  EXPECT_EQ(GameStateManager::CurrentState(), GameState::GameOver)
+      << "The offer waits for an answer";
 }
 
 TEST_F(ResultTest, EachPressOfTheBackKeyTakesASecondOffTheCountdown) {
@@ -163,8 +164,8 @@ TEST_F(ResultTest, ACoinContinueCostsMoreEachTimeAndIsPaidOnceHoweverOftenItIsTa
     EXPECT_EQ(result->rebornByCoinDes->text, "-" + std::to_string(price));
     Tap(*result->rebornByCoinButton);
     Tap(*result->rebornByCoinButton);
-    EXPECT_TRUE(RunUntil([] { return GameStateManager::CurrentState() == GameState::RebornContinue; },
-                         2));
+    EXPECT_TRUE(
+        RunUntil([] { return GameStateManager::CurrentState() == GameState::RebornContinue; }, 2));
     balance -= price;
     EXPECT_EQ(CoinManager::TotalCoin(), balance);
     GameStateManager::Play();

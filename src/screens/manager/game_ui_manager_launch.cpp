@@ -197,7 +197,8 @@ void GameUIManager::PlayFirstSong() {
 
 void GameUIManager::OpenMenu() {
   GameStateManager::LoadMain();
-  if (DataManager::GameConfig()->suggestUpdateVersion <= DataManager::UserData()->VersionCurrent()) {
+  if (DataManager::GameConfig()->suggestUpdateVersion <=
+      DataManager::UserData()->VersionCurrent()) {
     CheckNotificationCloud([this] { CompleteLaunch(); });
   } else {
     ForeUpdate();
@@ -232,7 +233,6 @@ bool GameUIManager::AnswerUpdateBox() {
   CompleteLaunch();
   return true;
 }
-
 
 void GameUIManager::CheckNotificationCloud(const Action& onDone) {
   Log::Info("CheckNotificationCloud");
