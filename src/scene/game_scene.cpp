@@ -17,6 +17,7 @@
 #include "scene/screens/splash_screen.h"
 #include "scene/wiring/managers.h"
 #include "scene/wiring/run_seams.h"
+#include "scene/wiring/services.h"
 #include "screens/manager/game_ui_manager.h"
 
 namespace nutmeg::scene {
@@ -30,6 +31,7 @@ gameplay::GameControlType ControlTypeOf(ControlMode control) {
 // Components are called in this order, and what is built later on the canvas lies on top.
 void BuildGame(Node& root, const GameOptions& options) {
   const Managers managers = BuildManagers(root);
+  services::AdsManager& ads = AddServices(root, options.services);
   PlayField& field = BuildPlayField(root, ControlTypeOf(options.control));
   ConnectRun(field, managers);
   DressShopItems(field);
@@ -44,6 +46,8 @@ void BuildGame(Node& root, const GameOptions& options) {
   screens.inGameScreen = BuildInGameScreen(ui, options.control);
   screens.gameOverScreen = BuildResultScreen(ui);
   BuildLoadingScreen(ui);
+
+  AddServiceOverlays(ui, ads);
 
   // Popups
   BuildRewardPopup(ui);

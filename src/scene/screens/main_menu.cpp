@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/state/game_state_manager.h"
 #include "data/profile/user_data.h"
 #include "data/store/data_manager.h"
 #include "scene/kit/kit.h"
@@ -14,6 +15,7 @@
 namespace nutmeg::scene {
 namespace {
 
+using core::GameState;
 using screens::PopupStage;
 using ViewType = PopupStage::ViewType;
 
@@ -152,6 +154,11 @@ MainMenu BuildMainMenu(Node& root, Parent uiRoot) {
     }
   });
   screen.OnHideCompleted.Add(backdrop, [&backdrop] { backdrop.Show(false); });
+  // Previews start only in the menus.
+  core::GameStateManager::OnStateChanged.Add(
+      songs, [&songs, &screen](GameState current, GameState) {
+        if (current == GameState::Idle && screen.node.IsActive()) songs.CheckToPlayMusic();
+      });
 
   // The rows pass under the bars as they leave.
   AddSongList(screen.node, songs);

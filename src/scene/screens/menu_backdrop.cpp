@@ -15,7 +15,8 @@ namespace {
 /// Out of the reach of the pitch's cameras, and on a layer of its own.
 constexpr Vec3 place{0, 1000, 0};
 constexpr int layer = 20;
-/// Half the height of the 480 x 854 layout, in world units: a hundred pixels of the pictures to one.
+/// Half the height of the 480 x 854 layout, in world units: a hundred pixels of the pictures to
+/// one.
 constexpr float halfHeight = 4.27f;
 constexpr int sceneries = 4;
 /// Above the pitch's camera.
@@ -79,7 +80,8 @@ MenuBackdrop& BuildMenuBackdrop(Node& root) {
   auto& gradients = node.Add<ui::UIBackgroundColor>();
   gradients.cameraColor = camera;
   gradients.spriteRenders.emplace_back(haze);
-  for (const auto& [top, bottom] : colours) gradients.colorGradients.push_back(Gradient::Between(top, bottom));
+  for (const auto& [top, bottom] : colours)
+    gradients.colorGradients.push_back(Gradient::Between(top, bottom));
 
   auto& scenery = node.Add<ui::UIBackgroundSprite>();
   scenery.spriteAlpha = 0.85f;

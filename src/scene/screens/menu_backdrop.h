@@ -5,8 +5,8 @@
 namespace nutmeg::scene {
 
 /// What lies behind the menus: a gradient of the current song's colours with scenery over it, and
-/// floodlight beams that flash with the music. It has a camera of its own, far from the pitch, which
-/// draws over the pitch while `Show` holds.
+/// floodlight beams that flash with the music. It has a camera of its own, far from the pitch,
+/// which draws over the pitch while `Show` holds.
 class MenuBackdrop final : public Component {
  public:
   Ref<Node> cameraNode;

@@ -32,7 +32,7 @@ UIAnimation& Part(Parent screen, std::string name, Entrance entrance) {
 // The result
 
 void AddStars(UIGameOver& result, Parent panel) {
-  Node& row = Row(panel, "Stars", 6).At(Anchor::Top, 96);
+  Node& row = Row(panel, "Stars", 6).At(Anchor::Top, 104);
   for (int i = 0; i < starCount; ++i) {
     // The middle one stands higher, as on a podium.
     const float size = i == 1 ? starSize + 16 : starSize;
@@ -67,8 +67,9 @@ void AddScore(UIGameOver& result, Parent panel) {
 Ref<Text> Stat(Parent row, std::string name, const Caption& caption) {
   Node& column = Group(row, std::move(name)).Sized(138, 70);
   Label(column, "Caption", caption, theme.type.caption).Wide(130).At(Anchor::Top, 4);
-  return Label(column, "Value", "0", {30, FontWeight::Black, theme.text}).Wide(130).At(Anchor::Bottom,
-                                                                                     2);
+  return Label(column, "Value", "0", {30, FontWeight::Black, theme.text})
+      .Wide(130)
+      .At(Anchor::Bottom, 2);
 }
 
 void AddStats(UIGameOver& result, Parent panel) {
@@ -98,6 +99,7 @@ void AddCoins(UIGameOver& result, Parent panel) {
   result.scaleCoin = Label(group, "Total", "0", {26, FontWeight::Black, theme.text});
   result.scaleCoin->node.Add<HugText>();
   result.scaleCoin->style.align = HorizontalAlign::Right;
+  Icon(group, "Diamond", icons.diamondColour, 28);
   result.scaleCoinButton = PriceButton(group, "MultiplyCoins", icons.video, "x5").Sized(118, 56);
   result.scaleCoinDetail = LabelOf(*result.scaleCoinButton);
 }
@@ -114,8 +116,8 @@ void AddRewardBar(UIGameOver& result, Parent panel) {
                           .Sized(90, 20)
                           .Aligned(HorizontalAlign::Right)
                           .At(Anchor::TopLeft, {210, 12});
-  Slider& slider = ProgressBar(card, "Bar", theme.looks.gold).Sized(224, 18).At(Anchor::BottomLeft,
-                                                                               {76, 18});
+  Slider& slider =
+      ProgressBar(card, "Bar", theme.looks.gold).Sized(224, 18).At(Anchor::BottomLeft, {76, 18});
   bar.sliderProcess = slider;
   bar.clampButton = SmallButton(card, "ClaimReward", Localized("base_Claim"), theme.looks.gold)
                         .Sized(112, 52)
@@ -126,8 +128,18 @@ void AddRewardBar(UIGameOver& result, Parent panel) {
   result.uiReward = bar;
 }
 
+/// A disc in the card's corner that says what a tap does.
+Ref<Node> Mark(Parent card, std::string name, SpritePtr icon, const Look& look) {
+  Node& mark = Group(card, std::move(name)).Sized(Vec2(46)).At(Anchor::TopRight, {12, 14});
+  Picture(mark, "Rim", shapes.circle, look.lip).Stretched(Edges::All(-3));
+  Shade(Picture(mark, "Face", shapes.circle).Stretched(), look.top, look.bottom);
+  Icon(mark, "Icon", std::move(icon), 24).Tinted(look.ink);
+  return mark;
+}
+
 screens::UINewUnlock& SuggestionCard(Parent row, int number) {
-  auto& anim = Group(row, "Suggestion" + std::to_string(number)).Sized(cardSize)->Add<UIAnimation>();
+  auto& anim =
+      Group(row, "Suggestion" + std::to_string(number)).Sized(cardSize)->Add<UIAnimation>();
   anim.dontPlayWithParent = true;
   anim.timeAnimationIn = 0.3f;
   auto& card = anim.node.Add<screens::UINewUnlock>();
@@ -140,14 +152,10 @@ screens::UINewUnlock& SuggestionCard(Parent row, int number) {
   card.icon = Picture(thumb, "Picture").Stretched();
   card.defaultIcon = icons.music;
 
-  card.watchAd = Badge(face, "WatchAd", Localized("base_WatchVideo"), theme.looks.price)
-                     .Sized(118, 30)
-                     .At(Anchor::TopRight, {10, 14});
-  card.letsPlay = Badge(face, "LetsPlay", Localized("base_LetsPlay"), theme.looks.primary)
-                      .Sized(104, 30)
-                      .At(Anchor::TopRight, {10, 14});
-  Node& tag = Counter(face, "Price", icons.diamondColour).Sized(96, 34).At(Anchor::TopRight,
-                                                                           {12, 52});
+  card.watchAd = Mark(face, "WatchAd", icons.video, theme.looks.price);
+  card.letsPlay = Mark(face, "LetsPlay", icons.play, theme.looks.primary);
+  Node& tag =
+      Counter(face, "Price", icons.diamondColour).Sized(96, 34).At(Anchor::TopRight, {12, 52});
   card.priceTag = tag;
   card.price = LabelOf(tag);
 
@@ -163,8 +171,8 @@ screens::UINewUnlock& SuggestionCard(Parent row, int number) {
 }
 
 void AddSuggestions(UIGameOver& result, Parent panel) {
-  Node& row = Row(panel, "Suggestions", 16).Sized(theme.contentWidth, cardSize.y).At(Anchor::Top,
-                                                                                     596);
+  Node& row =
+      Row(panel, "Suggestions", 16).Sized(theme.contentWidth, cardSize.y).At(Anchor::Top, 596);
   row.Get<LayoutGroup>()->fitToChildren = false;
   for (int number = 1; number <= cardCount; ++number) {
     result.uiNewUnlocks.emplace_back(SuggestionCard(row, number));
@@ -174,11 +182,10 @@ void AddSuggestions(UIGameOver& result, Parent panel) {
 void AddActions(UIGameOver& result, Parent panel) {
   Node& row = Row(panel, "Actions", 14).At(Anchor::Bottom, 26);
   result.backButton = IconButton(row, "Home", icons.home).Sized(68, 68);
-  result.restartButton = PrimaryButton(row, "Restart", Localized("base_Restart"), icons.restart)
-                             .Sized(220, 68);
-  result.nextButton = SecondaryButton(row, "Next", Localized("base_Next"), icons.next)
-                          .Sized(150, 68)
-                          .Hidden();
+  result.restartButton =
+      PrimaryButton(row, "Restart", Localized("base_Restart"), icons.restart).Sized(220, 68);
+  result.nextButton =
+      SecondaryButton(row, "Next", Localized("base_Next"), icons.next).Sized(150, 68).Hidden();
   // The run's screenshot, framed, with the sign of sharing on it.
   result.shareButton = BareButton(row, "Share").Sized(68, 68);
   Rounded(*result.shareButton, "Frame", theme.text, 16).Stretched(Edges::All(-3));
@@ -212,8 +219,11 @@ void AddCountDown(UIGameOver& result, Parent card) {
   Picture(dial, "Track", shapes.ring, theme.rim).Stretched();
   result.rebornByCountDownImage = Picture(dial, "Fill", shapes.ring, theme.accent).Stretched();
   result.rebornByCountDownImage->fill = Image::Fill::Radial;
-  // The dot rides the end of the fill round the dial.
-  Node& hand = Group(dial, "Hand").Stretched();
+  // The dot rides the end of the fill round the dial. Its turn counts the other way, so it turns
+  // in a mirror.
+  Node& mirror = Group(dial, "Mirror").Stretched();
+  mirror.SetLocalScale({-1, 1, 1});
+  Node& hand = Group(mirror, "Hand").Stretched();
   Picture(hand, "Dot", shapes.circle, theme.text).Sized(Vec2(20)).At(Anchor::Top, -2);
   result.rebornByCountDownImageDotTransform = hand;
   result.rebornByCountDownText = Label(dial, "Seconds", "5", {76, FontWeight::Black, theme.text})
@@ -224,8 +234,8 @@ void AddCountDown(UIGameOver& result, Parent card) {
 }
 
 UIAnimation& BuildOffer(UIGameOver& result, Parent screen) {
-  const Popup offer = PopupPanel(screen, "ContinuePanel", Localized("base_ContinueTitle"),
-                                 {400, 560});
+  const Popup offer =
+      PopupPanel(screen, "ContinuePanel", Localized("base_ContinueTitle"), {400, 560});
   offer.anim.navigation = UIAnimation::NavigationType::None;
   offer.anim.dontPlayWithParent = true;
   AddCountDown(result, offer.card);

@@ -68,9 +68,9 @@ void AddThumb(StageUI& row, Node& card) {
   row.index = Label(number, "Label", "", Style(15, theme.text, FontWeight::Black)).Stretched();
 
   Button& remove = IconButton(thumb, "Delete", icons.trash, theme.looks.danger)
-                          .Sized(38, 40)
-                          .Hidden()
-                          .At(Anchor::TopRight, -10);
+                       .Sized(38, 40)
+                       .Hidden()
+                       .At(Anchor::TopRight, -10);
   row.buttonDelete = remove;
 }
 
@@ -83,6 +83,9 @@ void AddTexts(StageUI& row, Node& card) {
   };
   row.nameInfo = text("Name", Style(22, theme.text, FontWeight::Black), 16, 30);
   row.descriptionInfo = text("Description", theme.type.caption, 46, 22);
+  // Long names shrink a little, and then end in an ellipsis.
+  row.nameInfo->style.minSize = 17;
+  row.descriptionInfo->style.minSize = 13;
 
   // Shown for unlocked songs, and in their place the hint of a locked one.
   row.stageInfoGroup = Row(card, "Records", 10, {0, 0.5f}).At(Anchor::TopLeft, {textLeft, 82});
@@ -94,12 +97,11 @@ void AddTexts(StageUI& row, Node& card) {
   Rounded(rank, "Well", theme.well, pillRadius).Stretched();
   row.rankInfo =
       Label(rank, "Letters", "", Style(16, theme.gold, FontWeight::Black)).Stretched({4, 0, 4, 0});
-  Node& accuracy = Row(*row.stageInfoGroup, "Accuracy", 1, {0, 0.5f});
+  Node& accuracy = Row(*row.stageInfoGroup, "Accuracy", 2, {0, 0.5f});
   row.perfectInfo = Label(accuracy, "Number", "", Style(17, theme.text, FontWeight::Black))
-                        .Sized(40, 26)
+                        .Sized(36, 26)
                         .Aligned(HorizontalAlign::Right);
-  row.perfectInfo->node.Add<HugText>();
-  Label(accuracy, "Percent", "%", Style(14, theme.muted)).Sized(16, 26);
+  Label(accuracy, "Percent", "%", Style(14, theme.muted)).Sized(14, 26);
 
   row.statusInfo = Label(card, "Hint", "", Style(15, theme.gold))
                        .Sized(textWidth, 28)
@@ -123,8 +125,8 @@ void AddFavourite(StageUI& row, Node& card) {
 void AddActions(StageUI& row, Node& card) {
   constexpr Vec2 right{inset, 3};
   Button& play = IconButton(card, "Play", icons.play, theme.looks.primary)
-                        .Sized(playSize, playSize + theme.lip)
-                        .At(Anchor::Right, right);
+                     .Sized(playSize, playSize + theme.lip)
+                     .At(Anchor::Right, right);
   row.buttonPlay = play;
   row.onBeatTransform.emplace_back(play.node);
 

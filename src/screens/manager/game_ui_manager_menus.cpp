@@ -1,4 +1,4 @@
-// What the manager asks of the song list, the shops and the app-open ad.
+// What the manager asks of the song list and the shops.
 
 #include "screens/manager/game_ui_manager.h"
 #include "screens/shops/popup_character.h"
@@ -18,11 +18,5 @@ void GameUIManager::RefillSongList() {
 void GameUIManager::RefillCharacterShop() {
   if (popupCharacters) popupCharacters->FillData();
 }
-
-bool GameUIManager::IsOpenAdShowing() { return false; }
-
-bool GameUIManager::IsOpenAdLoading() { return false; }
-
-void GameUIManager::CancelOpenAd() {}
 
 }  // namespace nutmeg::screens

@@ -306,7 +306,15 @@ void FirebaseHelper::FetchAsync(StatusCallback status, int cacheExpirationHours)
       const FetchInfo info = held->LastFetchInfo();
       switch (info.status) {
         case FetchInfo::Status::Success:
-          held->Activate([status, info](const TaskResult&) {
+          held->Activate([status, info](const TaskResult& activation) {
+            // Values that were never activated are not there to be read.
+            if (activation.state != TaskResult::State::Completed) {
+              LogTaskCompletion(activation, "[Firebase] DoFetchRemoteData ActivateAsync");
+              Report(status, activation.state == TaskResult::State::Canceled
+                                 ? FirebaseStatus::Canceled
+                                 : FirebaseStatus::Faulted);
+              return;
+            }
             Log::Info(
                 Fill("[Firebase] DoFetchRemoteData Remote data loaded and ready (last fetch "
                      "time {0}).",
