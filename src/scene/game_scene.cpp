@@ -19,6 +19,7 @@
 #include "scene/wiring/run_seams.h"
 #include "scene/wiring/services.h"
 #include "screens/manager/game_ui_manager.h"
+#include "services/games/gpgs_manager.h"
 
 namespace nutmeg::scene {
 namespace {
@@ -53,7 +54,8 @@ void BuildGame(Node& root, const GameOptions& options) {
   BuildRewardPopup(ui);
   screens.popupCharacters = BuildShops(ui, menu).characters;
   const SettingsPanel settings = BuildSettingsPanel(uiRoot, managers, field);
-  ui::UIAnimation& debugPanel = BuildDebugPanel(ui, managers, field);
+  ShowAccount(settings, *Ref<Node>(root.Find("Services"))->Get<services::GPGSManager>());
+  ui::UIAnimation& debugPanel = BuildDebugPanel(ui, managers, field, ads);
   settings.debugButton.onClick.Add(debugPanel, [&debugPanel] { debugPanel.Show(); });
   menu.settings.onClick.Add(settings.anim, [&panel = settings.anim] { panel.Show(); });
 

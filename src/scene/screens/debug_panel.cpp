@@ -124,12 +124,14 @@ Node& CommandLine(Parent list) {
   return line;
 }
 
+Button& Command(Node& line, const std::string& name, SpritePtr icon, const Look& look) {
+  return SmallButton(line, name, name, look, std::move(icon)).Sized(commandSize);
+}
+
 template <class Listener>
 void Command(Node& line, const std::string& name, SpritePtr icon, const Look& look,
              Listener listener) {
-  SmallButton(line, name, name, look, std::move(icon))
-      .Sized(commandSize)
-      .OnClick(line, std::move(listener));
+  Command(line, name, std::move(icon), look).onClick.Add(line, std::move(listener));
 }
 
 void WithScreens(void (screens::GameUIManager::*command)()) {
@@ -157,7 +159,7 @@ void ShowRemoteValues() {
   ui::PopupMes::Show("Remote values", lines, "OK");
 }
 
-void AddCommands(Parent list) {
+void AddCommands(Parent list, services::AdsManager& ads) {
   using screens::GameUIManager;
   const Look& unlock = theme.looks.gold;
   const Look& other = theme.looks.secondary;
@@ -171,22 +173,20 @@ void AddCommands(Parent list) {
           [] { WithScreens(&GameUIManager::UnlockAllCharacter); });
   Command(content, "Check content", icons.download, other,
           [] { WithScreens(&GameUIManager::DownLoadAllGameContent); });
-  Node& ads = CommandLine(list);
-  Command(ads, "Test interstitial", icons.video, other, [] {
-    if (services::AdsManager* manager = services::AdsManager::instance.Get())
-      manager->TestInterstitial();
-  });
-  Command(ads, "Test video", icons.video, other, [] {
-    if (services::AdsManager* manager = services::AdsManager::instance.Get())
-      manager->TestVideoReward();
-  });
+  Node& tests = CommandLine(list);
+  // The ad facade's own test controls.
+  ads.interstitialButton = Command(tests, "Test interstitial", icons.video, other);
+  ads.videoRewarded = Command(tests, "Test video", icons.video, other);
+  Node& noAds = SwitchRow(list, "No ads", icons.bolt, "No ads");
+  ads.removeAdsToggle = SwitchOf(noAds, "No ads");
   Node& remote = CommandLine(list);
   Command(remote, "Remote values", icons.globe, other, ShowRemoteValues);
 }
 
 }  // namespace
 
-ui::UIAnimation& BuildDebugPanel(Parent uiRoot, const Managers& managers, PlayField& field) {
+ui::UIAnimation& BuildDebugPanel(Parent uiRoot, const Managers& managers, PlayField& field,
+                                 services::AdsManager& ads) {
   const Popup popup = PopupPanel(uiRoot, "Debug panel", "Debug", cardSize, theme.looks.danger);
   CloseButton(popup).OnClick(popup.anim, [&anim = popup.anim] { anim.Hide(); });
 
@@ -195,7 +195,7 @@ ui::UIAnimation& BuildDebugPanel(Parent uiRoot, const Managers& managers, PlayFi
   AddLog(popup.card, managers.debugMode);
   AddAutoPlay(list, managers.debugMode);
   AddFrameRate(list, *field.camera);
-  AddCommands(list);
+  AddCommands(list, ads);
   return popup.anim;
 }
 

@@ -131,23 +131,22 @@ void AddLanguage(Parent list) {
 }
 
 /// The sign-in state under the label, and the sign-in button at the right.
-void AddAccount(Parent list) {
+void AddAccount(Parent list, SettingsPanel::Account& account) {
   Node& row = SettingRow(list, "Account row", icons.user, Localized("base_Account"))
                   .Sized(rowWidth, sliderRowHeight);
   Place(*row.Find("Icon"), Anchor::TopLeft, {rowInset, 12});
   Node& label = *row.Find("Label");
   Place(label, Anchor::TopLeft, {rowInset + 28 + theme.gap, 12});
 
-  auto& games = row.Add<services::GPGSManager>();
-  games.status = Label(row, "Status", "", noteStyle)
+  account.status = Label(row, "Status", "", noteStyle)
                      .Sized(rowWidth - 190, 36)
                      .Wrapped()
                      .Aligned(HorizontalAlign::Left, VerticalAlign::Top)
                      .At(Anchor::TopLeft, {rowInset + 28 + theme.gap, 42});
-  games.signInButton = SmallButton(row, "Sign in", "", theme.looks.secondary)
-                           .Sized(130, 46)
-                           .At(Anchor::Right, {rowInset, -4});
-  games.signInButtonContent = LabelOf(*games.signInButton);
+  account.signInButton = SmallButton(row, "Sign in", "", theme.looks.secondary)
+                             .Sized(130, 46)
+                             .At(Anchor::Right, {rowInset, -4});
+  account.signInButtonContent = LabelOf(*account.signInButton);
 }
 
 void AddFeedback(Parent list, ui::UIManager& uiRoot) {
@@ -181,6 +180,12 @@ void AddVersion(Parent card, ui::UIManager& uiRoot, core::DebugMode& debugMode) 
 
 }  // namespace
 
+void ShowAccount(const SettingsPanel& panel, services::GPGSManager& games) {
+  games.status = panel.account.status;
+  games.signInButton = panel.account.signInButton;
+  games.signInButtonContent = panel.account.signInButtonContent;
+}
+
 SettingsPanel BuildSettingsPanel(ui::UIManager& uiRoot, const Managers& managers,
                                  PlayField& field) {
   const Popup popup = PopupPanel(uiRoot, "Settings panel", Localized("base_Settings"), cardSize);
@@ -195,11 +200,12 @@ SettingsPanel BuildSettingsPanel(ui::UIManager& uiRoot, const Managers& managers
   AddDragSpeed(list, field);
   AddQuality(list, managers);
   AddLanguage(list);
-  AddAccount(list);
+  SettingsPanel::Account account;
+  AddAccount(list, account);
   AddFeedback(list, uiRoot);
   Button& debug = AddDeveloperRows(list, managers.debugMode);
   AddVersion(popup.card, uiRoot, managers.debugMode);
-  return {popup.anim, debug};
+  return {popup.anim, debug, account};
 }
 
 }  // namespace nutmeg::scene
