@@ -108,6 +108,30 @@ TEST_F(Shops, BuyUnlockAndChooseABallACharacterAndATheme) {
   EXPECT_EQ(Status().coins, diamonds - 60 - 80);
 }
 
+TEST_F(Shops, VideosUnlockACharacterAndEarnDiamonds) {
+  Open("Characters");
+  Choose("Blaze");
+  for (const char* left : {"2", "1"}) {
+    EXPECT_TRUE(Shows(left)) << "videos still to watch";
+    Tap("Watch");
+    Wait(4);
+  }
+  UntilShown("Congratulation! Let's play!!!");
+  EXPECT_TRUE(CanTap("Play"));
+  EXPECT_EQ(DataManager::CurrentCharacter()->id, "char_blaze");
+
+  Tap("Free diamonds");
+  Wait(4);
+  Until([] { return Status().coins == diamonds + 35; }, "the diamonds of the video");
+  Back();
+  Settle();
+
+  // Each video was saved at once.
+  Launch();
+  Until(GameState::Idle, 20);
+  EXPECT_EQ(DataManager::CurrentCharacter()->id, "char_blaze");
+}
+
 class ShopsWithFewDiamonds : public Shops {
  protected:
   ShopsWithFewDiamonds() { startDiamonds = 50; }
