@@ -139,10 +139,10 @@ void AddAccount(Parent list, SettingsPanel::Account& account) {
   Place(label, Anchor::TopLeft, {rowInset + 28 + theme.gap, 12});
 
   account.status = Label(row, "Status", "", noteStyle)
-                     .Sized(rowWidth - 190, 36)
-                     .Wrapped()
-                     .Aligned(HorizontalAlign::Left, VerticalAlign::Top)
-                     .At(Anchor::TopLeft, {rowInset + 28 + theme.gap, 42});
+                       .Sized(rowWidth - 190, 36)
+                       .Wrapped()
+                       .Aligned(HorizontalAlign::Left, VerticalAlign::Top)
+                       .At(Anchor::TopLeft, {rowInset + 28 + theme.gap, 42});
   account.signInButton = SmallButton(row, "Sign in", "", theme.looks.secondary)
                              .Sized(130, 46)
                              .At(Anchor::Right, {rowInset, -4});
