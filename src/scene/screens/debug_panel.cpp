@@ -12,6 +12,7 @@
 #include "scene/field/play_field.h"
 #include "scene/kit/kit.h"
 #include "screens/manager/game_ui_manager.h"
+#include "services/ads/ads_banner_area.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_helper.h"
 #include "ui/controls/ui_toggle.h"
@@ -22,7 +23,8 @@ namespace {
 
 using core::DebugMode;
 
-constexpr Vec2 cardSize{448, 780};
+/// Leaves room for the banner below it.
+constexpr Vec2 cardSize{448, 740};
 constexpr float rowWidth = cardSize.x - 2 * theme.margin;
 constexpr float rowHeight = 56;
 constexpr float rowInset = 16;
@@ -205,6 +207,7 @@ ui::UIAnimation& BuildDebugPanel(Parent uiRoot, const Managers& managers, PlayFi
                                  services::AdsManager& ads) {
   const Popup popup = PopupPanel(uiRoot, "Debug panel", "Debug", cardSize, theme.looks.danger);
   CloseButton(popup).OnClick(popup.anim, [&anim = popup.anim] { anim.Hide(); });
+  popup.anim.node.Add<services::AdsBannerArea>();
 
   ScrollRect& scroll = ScrollList(popup.card, "List", 8).Stretched(listMargins);
   Node& list = *scroll.content;
