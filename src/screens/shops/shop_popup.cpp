@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/state/game_state_manager.h"
+#include "data/records/counting.h"
 #include "engine/base/log.h"
 #include "screens/coins/coin_manager.h"
 #include "screens/manager/game_ui_manager.h"
@@ -37,14 +38,19 @@ void ShowMainScreen(bool shown) {
 template <class Shop, class Row>
 void ShopPopup<Shop, Row>::Show(ItemPtr data, Action onStart, Action onCompleted, Action onHide) {
   if (IsAScreenComingIn()) return;
-  ShowMainScreen(false);
   Shop* shop = Shop::instance.Get();
   if (!shop) return;
+  // The menu goes only once the shop comes in: a request that waits behind another panel may be
+  // dropped, and the menu would be gone with nothing in its place.
+  Action started = [onStart = std::move(onStart)] {
+    ShowMainScreen(false);
+    Notify(onStart);
+  };
   Action completed = [onCompleted = std::move(onCompleted), data = std::move(data)] {
     Notify(onCompleted);
     if (Shop* shown = Shop::instance.Get()) shown->Sugessstion(data);
   };
-  shop->AnimShow(std::move(onStart), std::move(completed), std::move(onHide));
+  shop->AnimShow(std::move(started), std::move(completed), std::move(onHide));
 }
 
 template <class Shop, class Row>
@@ -123,7 +129,9 @@ template <class Shop, class Row>
 auto ShopPopup<Shop, Row>::FindSuggestion() const -> ItemPtr {
   const auto catalogue = Row::Catalogue();
   if (!catalogue) return nullptr;
-  const int withAVideo = CoinManager::TotalCoin() + coinGetWatchAVideo;
+  // A balance near the top of an int has no room for the video's reward.
+  const int withAVideo =
+      data::ClampToInt(std::int64_t{CoinManager::TotalCoin()} + coinGetWatchAVideo);
   if (auto item = catalogue->GetCanUnlock(UnlockType::Coin, withAVideo, true)) {
     return item;
   }

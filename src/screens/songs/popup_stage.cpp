@@ -148,7 +148,10 @@ bool PopupStage::BelongsToView(const data::StageData& song) const {
 // Views and rows
 
 void PopupStage::Switch(ViewType type) {
-  if (type == viewType || !scrollView || scrollView->isChanging || !anim || anim->IsAnimation()) {
+  // Only a list on screen can be switched: the hide of one that is away would never end, and
+  // the rows would stay those of the old view under the new view's tab.
+  if (type == viewType || !scrollView || scrollView->isChanging || !anim ||
+      anim->Status() != ui::UIAnimStatus::IsShow) {
     return;
   }
   ui::UIToast::ShowLoading("Checking data...", switchToastTime);
