@@ -26,8 +26,9 @@ GameProcess::GameProcess(const Launch& launch) {
   Pipe(in);
   Pipe(out);
   const std::string seed = std::to_string(launch.seed);
-  std::vector<const char*> arguments{launch.drive.c_str(), "--data-dir",
-                                     launch.dataFolder.c_str(), "--seed", seed.c_str(), nullptr};
+  std::vector<const char*> arguments{
+      launch.drive.c_str(), "--data-dir", launch.dataFolder.c_str(), "--seed",
+      seed.c_str(),         nullptr};
   pid = fork();
   if (pid < 0) throw std::runtime_error("no fork");
   if (pid == 0) {

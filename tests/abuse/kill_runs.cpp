@@ -100,8 +100,8 @@ std::optional<json> PlayAndSave(GameProcess& game, const json& status, std::mt19
     if (!game.Ask(command, deadline)) return std::nullopt;
   }
   if (killWhileSaving) {
-    deadline = Clock::now() + std::chrono::microseconds(
-                                  std::uniform_int_distribution(0, 3000)(chance));
+    deadline =
+        Clock::now() + std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(chance));
   }
   if (!game.Ask("background", deadline)) return std::nullopt;
   return game.Ask("status", deadline);
@@ -111,9 +111,7 @@ std::optional<json> PlayAndSave(GameProcess& game, const json& status, std::mt19
 /// a plain temporary folder.
 class SmallDisk {
  public:
-  SmallDisk() {
-    mounted = mount("nutmeg", folder.Path().c_str(), "tmpfs", 0, "size=2m") == 0;
-  }
+  SmallDisk() { mounted = mount("nutmeg", folder.Path().c_str(), "tmpfs", 0, "size=2m") == 0; }
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
   ~SmallDisk() {
@@ -223,9 +221,9 @@ int RunKills(const KillRuns& runs) {
       const json status = LaunchAndLook(game, saved, folder.Path());
       const bool whileSaving = std::uniform_int_distribution(0, 99)(chance) < killsWhileSaving;
       const auto deadline =
-          Clock::now() + std::chrono::milliseconds(
-                             whileSaving ? 600000
-                                         : std::uniform_int_distribution(0, longestSession)(chance));
+          Clock::now() +
+          std::chrono::milliseconds(
+              whileSaving ? 600000 : std::uniform_int_distribution(0, longestSession)(chance));
       if (const auto reported = PlayAndSave(game, status, chance, deadline, whileSaving)) {
         saved = Progress::Of(*reported);
         ++saves;

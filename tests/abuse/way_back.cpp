@@ -62,13 +62,14 @@ void StepBack(driver::Driver& game) {
   game.Wait(breath);
 }
 
-/// Returns whether it could.
-bool TryToChoose(driver::Driver& game, const std::string& song) {
+/// Returns whether it could; if not, says why in `failure`.
+bool TryToChoose(driver::Driver& game, const std::string& song, std::string& failure) {
   try {
     TapAndBreathe(game, "All songs");
     driver::ChooseSong(game, song);
     return true;
-  } catch (const driver::Failure&) {
+  } catch (const driver::Failure& error) {
+    failure = error.what();
     // A toast may lie over the list.
     if (IsOnScreen("CloseToast")) TapAndBreathe(game, "CloseToast");
     game.Wait(breath);
@@ -95,9 +96,10 @@ std::string ReachMenuAndStartASong(driver::Driver& game) {
   const std::string song = FirstUnlockedSong();
   if (song.empty()) return "no song is unlocked";
   const double giveUp = game.Elapsed() + patience;
-  while (!(MenuIsClear() && TryToChoose(game, song))) {
+  std::string failure = "the menu is not clear";
+  while (!(MenuIsClear() && TryToChoose(game, song, failure))) {
     if (game.Elapsed() > giveUp || game.HasQuit()) {
-      return fmt::format("{} cannot be started from the menu: {}", song,
+      return fmt::format("{} cannot be started from the menu ({}): {}", song, failure,
                          Describe(driver::ReadStatus()));
     }
     try {

@@ -3,9 +3,9 @@
 
 #include <type_traits>
 
+#include "data/profile/user_data.h"
 #include "data/records/game_data.h"
 #include "data/serial/record_binary.h"
-#include "data/profile/user_data.h"
 #include "driver/screen_reader.h"
 #include "driver/song_chooser.h"
 #include "play/play_test.h"
@@ -116,7 +116,8 @@ TEST_F(Abuse, AViewTappedAsTheMenuComesBackShowsItsSongs) {
   Settle();
   Wait(1);
   // The rows are those of the view whose tab is on.
-  const bool allSongs = screens::PopupStage::instance->viewType == screens::PopupStage::ViewType::All;
+  const bool allSongs =
+      screens::PopupStage::instance->viewType == screens::PopupStage::ViewType::All;
   EXPECT_EQ(Shows("Ode to Joy"), allSongs);
   if (!allSongs) {
     Tap("All songs");

@@ -1,8 +1,5 @@
 #include "host/common/data_folder.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 
 namespace nutmeg::host {
@@ -10,8 +7,11 @@ namespace nutmeg::host {
 std::string PrepareDataFolder(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  if (!error && access(path.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
-  if (error) throw std::system_error(error, "Cannot keep data in \"" + path + "\"");
+  // A folder that is there but read-only still holds the progress: the game plays from it, and
+  // each save that fails is logged.
+  if (error && !std::filesystem::is_directory(path)) {
+    throw std::system_error(error, "Cannot keep data in \"" + path + "\"");
+  }
   return std::filesystem::canonical(path);
 }
 
