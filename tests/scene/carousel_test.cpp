@@ -1,0 +1,113 @@
+// The kit's carousels, driven by pointer events as a player would.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/app/device.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "scene/kit/lists.h"
+#include "support/engine_test.h"
+
+namespace nutmeg::scene {
+namespace {
+
+constexpr Vec2 rowSize{400, 90};
+constexpr int rowCount = 500;
+
+class CarouselTest : public test::EngineTest {
+ protected:
+  CarouselTest() {
+    Build([this](Node& canvas) {
+      canvas.Add<Canvas>();
+      const Template row("Row", [](Node& root) {
+        Label(CarouselItem(root, rowSize), "Title", "A song").Stretched();
+      });
+      carousel = VerticalCarousel(canvas, "Songs", row).Sized(440, 760);
+    });
+    for (int i = 0; i < rowCount; ++i) carousel->Add<Text>();
+    carousel->UpdateLayout();
+    carousel->ScrollTo(0);
+    Settle();
+  }
+
+  /// Until nothing moves, and no longer than ten seconds.
+  void Settle() {
+    ASSERT_TRUE(RunUntil([&] { return !carousel->isChanging && !IsMoving(); }));
+  }
+  bool IsMoving() const { return glm::length(carousel->scrollRect->velocity) > 0.5f; }
+
+  /// How far the current row lies from the centre, in canvas units.
+  float Miss() const {
+    const Node& row = *carousel->items.at(carousel->currentIndex).transform;
+    const float middleOfRow = row.Position().y + (0.5f - row.Pivot().y) * row.Size().y;
+    return std::abs(middleOfRow - carousel->centerTransform->Position().y);
+  }
+
+  /// A quick flick of the finger, up (positive) or down the screen.
+  void Fling(float pixels) { Drag(middle, middle + Vec2(0, pixels), 4); }
+
+  const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  Ref<ui::UIScrollSnapVertical> carousel;
+};
+
+TEST_F(CarouselTest, SettlesWithOneRowCentredAfterADragAFlingOrARunPastAnEnd) {
+  ASSERT_EQ(carousel->currentIndex, 0);
+  EXPECT_LT(Miss(), 0.5f);
+
+  // What each move does, and where it may leave the carousel given where it was.
+  struct Move {
+    const char* what;
+    std::function<void()> act;
+    std::function<bool(int, int)> lands;
+  };
+  const Move moves[] = {
+      {"a slow drag of two rows", [&] { Drag(middle, middle + Vec2(0, 2.2f * rowSize.y), 40); },
+       [](int, int after) { return after == 2; }},
+      {"a fling", [&] { Fling(300); }, [](int before, int after) { return after > before + 3; }},
+      {"a fling back", [&] { Fling(-250); }, [](int before, int after) { return after < before; }},
+      {"a drag past the first row", [&] { Drag(middle, middle - Vec2(0, 5 * rowSize.y), 30); },
+       [](int, int after) { return after == 0; }},
+      {"a run of flings",
+       [&] {
+         for (int i = 0; i < 12; ++i) Fling(400);
+       },
+       [](int, int after) { return after > 40; }},
+      {"a press that stops a fling",
+       [&] {
+         Fling(400);
+         Step(3);
+         PointerDown(middle);
+         Step(10);
+         PointerUp();
+       },
+       [](int before, int after) { return after > before && after < before + 8; }}};
+  for (const Move& move : moves) {
+    SCOPED_TRACE(move.what);
+    const int before = carousel->currentIndex;
+    move.act();
+    Settle();
+    EXPECT_TRUE(move.lands(before, carousel->currentIndex))
+        << before << " to " << carousel->currentIndex;
+    EXPECT_LT(Miss(), 0.5f);
+  }
+
+  // Far past the last row, it comes back to it.
+  carousel->ScrollTo(rowCount - 1);
+  Settle();
+  Drag(middle, middle + Vec2(0, 6 * rowSize.y), 20);
+  Settle();
+  EXPECT_EQ(carousel->currentIndex, rowCount - 1);
+  EXPECT_LT(Miss(), 0.5f);
+}
+
+TEST_F(CarouselTest, OnlyTheRowsNearTheCentreAreShown) {
+  int shown = 0;
+  for (const ui::ItemRect& row : carousel->items) shown += row.child->IsActiveInScene();
+  EXPECT_GT(shown, 3);
+  EXPECT_LT(shown, 16);
+}
+
+}  // namespace
+}  // namespace nutmeg::scene
