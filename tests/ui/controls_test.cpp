@@ -6,7 +6,9 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
+#include "ui/controls/ui_slider.h"
 #include "ui/controls/ui_toggle.h"
 #include "ui/controls/ui_vibrate.h"
 
@@ -77,6 +79,53 @@ TEST_F(ControlsTest, WithoutAVibrationSwitchNothingVibrates) {
   Switch("Music");
   UIVibrate::Vibrate();
   EXPECT_EQ(Vibrations(), 0);
+}
+
+/// A latency slider as the settings have it: milliseconds on the bar, seconds to the game.
+class SliderTest : public ControlsTest {
+ protected:
+  UISlider& Latency() {
+    Ref<UISlider> latency;
+    Build([&](Node& root) {
+      root.Add<Canvas>();
+      Node& bar = root.AddChild("Latency");
+      bar.SetSize({400, 60});
+      bar.Add<Image>();
+      auto& slider = bar.Add<Slider>();
+      slider.maxValue = 500;
+      slider.wholeNumbers = true;
+      auto& made = bar.Add<UISlider>();
+      made.scaleValue = 0.001f;
+      made.valueText = root.AddChild("Value").Add<Text>();
+      latency = made;
+    });
+    Step();
+    return *latency;
+  }
+};
+
+TEST_F(SliderTest, AStoredValueIsReadInTheSettingsUnitAndADragStoresTheNewOne) {
+  Preferences::SetFloat("Latency", 125);
+  UISlider& latency = Latency();
+  EXPECT_FLOAT_EQ(latency.ScaleValue(), 0.125f);
+  EXPECT_EQ(latency.valueText->text, "0.1");
+
+  // From the middle of the bar to its right end.
+  const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  Drag(middle, middle + Vec2(Screen::Size().x / 2 - 1, 0));
+  EXPECT_FLOAT_EQ(latency.Value(), 500);
+  EXPECT_EQ(latency.valueText->text, "0.5");
+  EXPECT_EQ(Preferences::GetFloat("Latency", 0), 500);
+
+  latency.SetScaleValue(0.2f);
+  EXPECT_FLOAT_EQ(latency.Value(), 200);
+  EXPECT_EQ(Preferences::GetFloat("Latency", 0), 200);
+}
+
+TEST_F(SliderTest, WithoutAStoredValueItKeepsItsOwnAndStoresNothing) {
+  UISlider& latency = Latency();
+  EXPECT_EQ(latency.Value(), 0);
+  EXPECT_FALSE(Preferences::Has("Latency"));
 }
 
 }  // namespace
