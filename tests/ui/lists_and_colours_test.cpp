@@ -1,0 +1,106 @@
+// The list container, the menus' background colours and the UI's scale for the screen's shape.
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/text.h"
+#include "support/engine_test.h"
+#include "ui/colors/ui_background_color.h"
+#include "ui/lists/game_object_extend.h"
+#include "ui/root/ui_manager.h"
+
+namespace nutmeg::ui {
+namespace {
+
+class ListTest : public test::EngineTest {
+ protected:
+  ListTest() {
+    Build([this](Node& root) {
+      list = root.Add<GameObjectExtend>();
+      list->item =
+          Template("Row", [](Node& row) { row.AddChild("Body").Add<Text>(); }).Instantiate(root);
+      list->contentRect = root.AddChild("Content");
+    });
+  }
+  std::vector<const Node*> Siblings() const {
+    std::vector<const Node*> order;
+    for (int i = 0; i < list->contentRect->ChildCount(); ++i) {
+      order.push_back(&list->contentRect->Child(i));
+    }
+    return order;
+  }
+  Ref<GameObjectExtend> list;
+};
+
+TEST_F(ListTest, CopiesGoWhereAskedInTheListAndAmongTheSiblings) {
+  EXPECT_FALSE(list->item->IsActive());
+  Text* first = list->Add<Text>();
+  EXPECT_EQ(first, nullptr);  // The text lies on the copy's child, not on its root.
+  list->Add<Text>();
+  list->Add<Text>();
+  list->Add<Text>(0);
+  ASSERT_EQ(list->ItemsLength(), 4);
+  std::vector<const Node*> expected;
+  for (const ItemRect& entry : list->items) expected.push_back(entry.transform);
+  EXPECT_EQ(Siblings(), expected);
+
+  const ItemRect& second = list->items[1];
+  EXPECT_EQ(list->IndexOf(*second.child), 1);
+  EXPECT_EQ(list->IndexOf(*second.transform), -1);
+  EXPECT_EQ(list->IndexOfTransform(*second.transform), 1);
+  EXPECT_EQ(list->Get<Component>(-1), nullptr);
+  EXPECT_EQ(list->Get<Component>(4), nullptr);
+
+  list->RemoveChild(4);
+  EXPECT_EQ(list->ItemsLength(), 4);
+  list->RemoveChild(0);
+  EXPECT_EQ(list->ItemsLength(), 3);
+  list->RemoveAllChildren();
+  EXPECT_EQ(list->ItemsLength(), 0);
+  Step();
+  EXPECT_TRUE(Siblings().empty());
+}
+
+TEST_F(ListTest, WithoutATemplateNothingIsAdded) {
+  list->item = nullptr;
+  EXPECT_EQ(list->Add<Text>(), nullptr);
+  EXPECT_EQ(list->ItemsLength(), 0);
+}
+
+class BackgroundTest : public test::EngineTest {};
+
+TEST_F(BackgroundTest, AStageIndexWrapsRoundTheGradientsAndTheSameOneChangesNothing) {
+  auto& background = Make<UIBackgroundColor>([](UIBackgroundColor& made) {
+    made.cameraColor = made.node.Add<Camera>();
+    for (int i = 0; i < 8; ++i) {
+      const Color colour = Color::FromBytes(static_cast<std::uint8_t>(30 * i), 0, 0);
+      made.colorGradients.push_back(Gradient::Between(colour, Color::white));
+    }
+  });
+  RunFor(1);
+  int completions = 0;
+  background.Set(11, 0.5f, 0, [&] { ++completions; });
+  RunFor(1);
+  EXPECT_EQ(background.currentIndex, 3);
+  EXPECT_EQ(background.cameraColor->backgroundColor, Color::FromBytes(90, 0, 0));
+  background.Set(3, 0.5f, 0, [&] { ++completions; });
+  RunFor(1);
+  EXPECT_EQ(completions, 1);
+
+  background.onlyOneColor = true;
+  background.Next(0.5f, 0);
+  RunFor(1);
+  EXPECT_EQ(background.cameraColor->backgroundColor, Color::FromBytes(0, 0, 0));
+}
+
+TEST_F(BackgroundTest, TheScaleOfTheUiFollowsTheShapeOfTheScreen) {
+  const std::pair<float, float> cases[] = {{1.78f, 1},       {16.f / 9, 1},      {4.f / 3, 1.12f},
+                                           {2, 0.96f},       {18.5f / 9, 0.95f}, {19.5f / 9, 1},
+                                           {9.f / 16, 1.22f}};
+  for (const auto& [ratio, scale] : cases) {
+    UIManager::screenRatio = ratio;
+    EXPECT_FLOAT_EQ(UIManager::ScaleRatio(), scale) << ratio;
+  }
+}
+
+}  // namespace
+}  // namespace nutmeg::ui
