@@ -268,7 +268,7 @@ AnimatorState Tackle() {
 AnimatorState Dive(std::string name, float side) {
   return State(
       std::move(name), 0.7f, false,
-      {Shift("", {{0, Vec3(0)}, {0.45f, {side * 0.6f, 0.45f, 0}}, {1, {side * 0.85f, 0.15f, 0}}}),
+      {Shift("", {{0, Vec3(0)}, {0.45f, {side * 0.3f, 0.5f, 0}}, {1, {side * 0.35f, 0.2f, 0}}}),
        Turn("", {{0, Vec3(0)}, {0.45f, {0, 0, -side * 70}}, {1, {0, 0, -side * 85}}}),
        Turn(arm[left], {{0, Vec3(0)}, {0.4f, {-170, 0, -20}}}),
        Turn(arm[right], {{0, Vec3(0)}, {0.4f, {-170, 0, 20}}}),
