@@ -109,5 +109,53 @@ TEST_F(CarouselTest, OnlyTheRowsNearTheCentreAreShown) {
   EXPECT_LT(shown, 16);
 }
 
+class PagesTest : public test::EngineTest {
+ protected:
+  PagesTest() {
+    Build([this](Node& canvas) {
+      canvas.Add<Canvas>();
+      const Template page("Page", [](Node& root) {
+        Label(CarouselItem(root, {300, 200}), "Title", "A ball").Stretched();
+      });
+      pages = HorizontalCarousel(canvas, "Balls", page).Sized(440, 260);
+    });
+    for (int i = 0; i < 5; ++i) pages->Add<Text>();
+    pages->UpdateLayout();
+    pages->ScrollTo(0);
+    pages->OnChanged.Add(*pages, [this](int index) { changes.push_back(index); });
+    RunFor(1);
+  }
+
+  /// A swipe of the finger across the screen, right (positive) or left, in `frames`.
+  void Swipe(float pixels, int frames) {
+    const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+    Drag(middle, middle + Vec2(pixels, 0), frames);
+    RunFor(1.5f);
+  }
+
+  Ref<ui::UIScrollSnapHorizontal> pages;
+  std::vector<int> changes;
+};
+
+TEST_F(PagesTest, ASwipeTurnsOnePageAndTheDotsFollow) {
+  Swipe(-200, 4);  // Quick.
+  EXPECT_EQ(pages->currentIndex, 1);
+  Swipe(-60, 30);  // Slow and short: it springs back.
+  EXPECT_EQ(pages->currentIndex, 1);
+  Swipe(-500, 4);  // However far, one page.
+  EXPECT_EQ(pages->currentIndex, 2);
+  Swipe(300, 4);
+  EXPECT_EQ(pages->currentIndex, 1);
+  for (int i = 0; i < 3; ++i) Swipe(300, 4);  // Past the first.
+  EXPECT_EQ(pages->currentIndex, 0);
+  // Each snap is announced, a spring back too.
+  changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+  EXPECT_THAT(changes, testing::ElementsAre(0, 1, 2, 1, 0));
+
+  const auto& dots = pages->dotHelper->items;
+  ASSERT_EQ(dots.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(dots[i].transform->Get<Toggle>()->IsOn(), i == 0) << i;
+}
+
 }  // namespace
 }  // namespace nutmeg::scene
