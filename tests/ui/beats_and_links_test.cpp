@@ -4,9 +4,12 @@
 
 #include "core/settings/quality_manager.h"
 #include "core/state/game_state_manager.h"
+#include "engine/io/files.h"
+#include "engine/ui/text.h"
 #include "music/players/spectrum_extend.h"
 #include "support/engine_test.h"
 #include "ui/beat/ui_on_beat.h"
+#include "ui/panels/ui_animation.h"
 #include "ui/root/ui_manager.h"
 
 namespace nutmeg::ui {
@@ -78,6 +81,49 @@ TEST_F(LinkTest, AnEmptyAddressOpensNothingAndTheMailCarriesItsCopyOnlyWhenThere
   EXPECT_THAT(host.openedUrls[1],
               testing::StartsWith("mailto:help@example.com?cc=boss@example.com&subject="));
   EXPECT_THAT(host.openedUrls[1], testing::Not(testing::HasSubstr(" ")));
+}
+
+TEST_F(LinkTest, AScreenshotIsKeptUnderTheProductsNameOnlyWhenItIsToBeSaved) {
+  if (!host.UseGraphics()) GTEST_SKIP() << "There is no OpenGL ES 3.0 driver.";
+  host.drawsFrames = true;
+  std::vector<bool> reports;
+  UIManager::SaveScreenShot([&](bool saved) { reports.push_back(saved); });
+  UIManager::TakeScreenShot(0, false, [&](bool saved) { reports.push_back(saved); });
+  RunFor(0.5f);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(UIManager::SpriteScreenshotInGame());
+
+  EXPECT_EQ(UIManager::ScreenshotFileName(), "nutmeg.png");
+  UIManager::TakeScreenShot(0.2f, true, [&](bool saved) { reports.push_back(saved); });
+  RunFor(0.5f);
+  EXPECT_THAT(reports, testing::ElementsAre(true));
+  EXPECT_TRUE(Files::Exists(UIManager::ScreenshotPath()));
+
+  UIManager::DelScreenShot();
+  EXPECT_TRUE(UIManager::SpriteScreenshotInGame());  // Until the dispatcher's next pass.
+  Step();
+  EXPECT_FALSE(UIManager::SpriteScreenshotInGame());
+  EXPECT_FALSE(Files::Exists(UIManager::ScreenshotPath()));
+}
+
+class CountTest : public test::EngineTest {};
+
+TEST_F(CountTest, ACountTakesItsTimeFromTheEndValueWithinItsBounds) {
+  auto& number = Make<Text>();
+  const std::tuple<int, int, float> cases[] = {
+      {0, 40, 0.4f}, {0, 10, 0.25f}, {0, 500, 1.5f}, {100, 110, 1.1f}};
+  for (const auto& [from, to, seconds] : cases) {
+    SCOPED_TRACE(to);
+    int done = 0;
+    UIAnimation::DoNumber(number, from, to, "{0} pts", [&] { ++done; });
+    EXPECT_EQ(number.text, std::to_string(from));
+    RunFor(seconds - 0.05f);
+    EXPECT_EQ(done, 0);
+    EXPECT_NE(number.text, std::to_string(to) + " pts");
+    RunFor(0.1f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(number.text, std::to_string(to) + " pts");
+  }
 }
 
 }  // namespace
