@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
+#include "ui/colors/ui_accent_color_manager.h"
 #include "ui/colors/ui_background_color.h"
 #include "ui/lists/game_object_extend.h"
 #include "ui/root/ui_manager.h"
@@ -100,6 +102,28 @@ TEST_F(BackgroundTest, TheScaleOfTheUiFollowsTheShapeOfTheScreen) {
     UIManager::screenRatio = ratio;
     EXPECT_FLOAT_EQ(UIManager::ScaleRatio(), scale) << ratio;
   }
+}
+
+TEST_F(BackgroundTest, TheAccentRecoloursWhatIsRegisteredOnceAndAClearColourChangesNothing) {
+  auto& accent = Make<UIAccentColorManager>();
+  auto& label = Make<Text>();
+  auto& badge = Make<Image>();
+  UIAccentColorManager::Add(&label, 255);
+  UIAccentColorManager::Add(&label, 100);
+  UIAccentColorManager::Add(&badge, 102);
+  EXPECT_EQ(UIAccentColorManager::texts.size(), 1u);
+  EXPECT_EQ(label.color, UIAccentColorManager::defaultColor);
+
+  const Color lime = Color::Hex(0xB6F23A);
+  UIAccentColorManager::SetAccentColor(lime);
+  EXPECT_EQ(label.color, lime);
+  EXPECT_EQ(badge.color, lime.WithAlpha(0.4f));
+  UIAccentColorManager::SetAccentColor(Color::clear);
+  UIAccentColorManager::UpdateColor(Color::clear);
+  EXPECT_EQ(label.color, lime);
+
+  accent.accentColor = Color::clear;
+  EXPECT_EQ(UIAccentColorManager::AccentColor(), UIAccentColorManager::defaultColor);
 }
 
 }  // namespace
