@@ -16,15 +16,19 @@ namespace {
 constexpr Vec2 rowSize{400, 90};
 constexpr int rowCount = 500;
 
-class CarouselTest : public test::EngineTest {
+/// At a window size: the carousel's sums mix world and canvas units, so they must hold at each.
+class CarouselTest : public test::EngineTest, public testing::WithParamInterface<Pixels> {
  protected:
   CarouselTest() {
+    host.screenSize = GetParam();
+    Step();
     Build([this](Node& canvas) {
       canvas.Add<Canvas>();
       const Template row("Row", [](Node& root) {
         Label(CarouselItem(root, rowSize), "Title", "A song").Stretched();
       });
       carousel = VerticalCarousel(canvas, "Songs", row).Sized(440, 760);
+      this->canvas = canvas;
     });
     for (int i = 0; i < rowCount; ++i) carousel->Add<Text>();
     carousel->UpdateLayout();
@@ -45,14 +49,20 @@ class CarouselTest : public test::EngineTest {
     return std::abs(middleOfRow - carousel->centerTransform->Position().y);
   }
 
+  /// Canvas units as window pixels.
+  Vec2 Up(float units) const {
+    return Vec2(0, units * static_cast<float>(Screen::Size().x) / canvas->Size().x);
+  }
+  void Drag(float units, int frames) { EngineTest::Drag(middle, middle + Up(units), frames); }
   /// A quick flick of the finger, up (positive) or down the screen.
-  void Fling(float pixels) { Drag(middle, middle + Vec2(0, pixels), 4); }
+  void Fling(float units) { Drag(units, 4); }
 
   const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  Ref<Node> canvas;
   Ref<ui::UIScrollSnapVertical> carousel;
 };
 
-TEST_F(CarouselTest, SettlesWithOneRowCentredAfterADragAFlingOrARunPastAnEnd) {
+TEST_P(CarouselTest, SettlesWithOneRowCentredAfterADragAFlingOrARunPastAnEnd) {
   ASSERT_EQ(carousel->currentIndex, 0);
   EXPECT_LT(Miss(), 0.5f);
 
@@ -63,11 +73,11 @@ TEST_F(CarouselTest, SettlesWithOneRowCentredAfterADragAFlingOrARunPastAnEnd) {
     std::function<bool(int, int)> lands;
   };
   const Move moves[] = {
-      {"a slow drag of two rows", [&] { Drag(middle, middle + Vec2(0, 2.2f * rowSize.y), 40); },
+      {"a slow drag of two rows", [&] { Drag(2.2f * rowSize.y, 40); },
        [](int, int after) { return after == 2; }},
       {"a fling", [&] { Fling(300); }, [](int before, int after) { return after > before + 3; }},
       {"a fling back", [&] { Fling(-250); }, [](int before, int after) { return after < before; }},
-      {"a drag past the first row", [&] { Drag(middle, middle - Vec2(0, 5 * rowSize.y), 30); },
+      {"a drag past the first row", [&] { Drag(-5 * rowSize.y, 30); },
        [](int, int after) { return after == 0; }},
       {"a run of flings",
        [&] {
@@ -96,18 +106,22 @@ TEST_F(CarouselTest, SettlesWithOneRowCentredAfterADragAFlingOrARunPastAnEnd) {
   // Far past the last row, it comes back to it.
   carousel->ScrollTo(rowCount - 1);
   Settle();
-  Drag(middle, middle + Vec2(0, 6 * rowSize.y), 20);
+  Drag(6 * rowSize.y, 20);
   Settle();
   EXPECT_EQ(carousel->currentIndex, rowCount - 1);
   EXPECT_LT(Miss(), 0.5f);
 }
 
-TEST_F(CarouselTest, OnlyTheRowsNearTheCentreAreShown) {
+TEST_P(CarouselTest, OnlyTheRowsNearTheCentreAreShown) {
   int shown = 0;
   for (const ui::ItemRect& row : carousel->items) shown += row.child->IsActiveInScene();
   EXPECT_GT(shown, 3);
   EXPECT_LT(shown, 16);
 }
+
+// A phone, a tall phone, and a tablet.
+INSTANTIATE_TEST_SUITE_P(WindowSizes, CarouselTest,
+                         testing::Values(Pixels(540, 960), Pixels(1080, 2340), Pixels(768, 1024)));
 
 class PagesTest : public test::EngineTest {
  protected:
