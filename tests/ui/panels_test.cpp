@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 #include "ui/panels/popup_mes.h"
 #include "ui/panels/ui_animation.h"
 #include "ui/root/ui_manager.h"
+#include "ui/toasts/ui_perfect_toast.h"
 #include "ui/toasts/ui_toast.h"
 
 namespace nutmeg::ui {
@@ -129,6 +131,37 @@ TEST_F(PanelTest, AParentIsShownWhenItsLastAnimatedChildIs) {
   EXPECT_EQ(parent.Status(), Status::IsShow);
   EXPECT_EQ(skipped.Status(), Status::IsHide);
   EXPECT_EQ(UIManager::CurScreen.Get(), &parent);
+}
+
+class JudgementTest : public test::EngineTest {
+ protected:
+  JudgementTest() {
+    pop = Make<UIPerfectToast>([](UIPerfectToast& made) {
+      made.textMes = made.node.AddChild("Word").Add<Text>();
+      made.textMesRectTransform = made.textMes->node;
+    });
+  }
+  Ref<UIPerfectToast> pop;
+};
+
+TEST_F(JudgementTest, APopThatWaitsKeepsTheNextOutUntilItHasGone) {
+  Text& word = *pop->textMes;
+  pop->Show("Perfect!", 1, true);
+  RunFor(0.3f);
+  EXPECT_GT(word.color.a, 0.9f);
+  pop->Show("Good");
+  EXPECT_EQ(word.text, "Perfect!");
+  RunFor(1);
+  EXPECT_FALSE(*UIPerfectToast::isAnimation);
+  EXPECT_EQ(word.color.a, 0);
+
+  // One that does not wait gives way at once.
+  pop->Show("Good", 1);
+  RunFor(0.1f);
+  pop->Show("Perfect!", 1);
+  EXPECT_EQ(word.text, "Perfect!");
+  RunFor(1.3f);
+  EXPECT_FALSE(*UIPerfectToast::isAnimation);
 }
 
 class WithoutOverlays : public test::EngineTest {};
