@@ -7,6 +7,8 @@
 #include "support/engine_test.h"
 #include "ui/colors/ui_accent_color_manager.h"
 #include "ui/colors/ui_background_color.h"
+#include "ui/colors/ui_background_sprite.h"
+#include "ui/colors/ui_gradient.h"
 #include "ui/lists/game_object_extend.h"
 #include "ui/root/ui_manager.h"
 
@@ -124,6 +126,50 @@ TEST_F(BackgroundTest, TheAccentRecoloursWhatIsRegisteredOnceAndAClearColourChan
 
   accent.accentColor = Color::clear;
   EXPECT_EQ(UIAccentColorManager::AccentColor(), UIAccentColorManager::defaultColor);
+}
+
+TEST_F(BackgroundTest, ThePicturesOfAStageAreThoseOfItsSet) {
+  std::vector<SpritePtr> mains, thumbs;
+  for (const int set : {0, 1, 2, 3}) {
+    mains.push_back(LoadSprite("pictures/backgrounds/main_" + std::to_string(set)));
+    thumbs.push_back(LoadSprite("pictures/backgrounds/thumb_" + std::to_string(set)));
+  }
+  auto& scenery = Make<UIBackgroundSprite>([&](UIBackgroundSprite& made) {
+    made.spriteRendererMain = made.node.Add<SpriteRenderer>();
+    made.spritesListMain = mains;
+    made.spritesListThumb = {thumbs[0], thumbs[1]};
+  });
+  for (const auto& [stage, set] : {std::pair{13, 0}, {0, 0}, {2, 0}, {3, 1}, {7, 2}}) {
+    UIBackgroundSprite::Set(stage, 3);
+    RunFor(1);
+    EXPECT_EQ(scenery.currentIndex, set) << stage;
+    EXPECT_EQ(scenery.spriteRendererMain->sprite, mains[set]) << stage;
+    EXPECT_FLOAT_EQ(scenery.spriteRendererMain->color.a, 1) << stage;
+  }
+  EXPECT_EQ(UIBackgroundSprite::GetByIndex(7, 3), thumbs[0]);
+  scenery.Next(0.2f, 0);
+  scenery.Next(0.2f, 0);
+  RunFor(1);
+  EXPECT_EQ(scenery.currentIndex, 0);  // Past the last set.
+}
+
+TEST_F(BackgroundTest, AGradientColoursTheCornersOfAGraphic) {
+  auto& gradient = Make<UIGradient>();
+  gradient.effectGradient = UIGradient::Set(Color::Hex(0xFF0000), Color::Hex(0x0000FF));
+  const auto cornersOf = [&](Color own) {
+    std::vector<FlatVertex> quad{{{0, 0, 0}, {}, own}, {{10, 0, 0}, {}, own}};
+    gradient.ModifyTriangles(quad);
+    return std::pair(quad[0].color, quad[1].color);
+  };
+  gradient.blendMode = UIGradient::Blend::Multiply;
+  EXPECT_EQ(cornersOf(Color::white), std::pair(Color::Hex(0xFF0000), Color::Hex(0x0000FF)));
+  gradient.blendMode = UIGradient::Blend::Add;
+  const Color grey = Color::Hex(0x808080);
+  EXPECT_GT(cornersOf(grey).first.r, grey.r);
+  EXPECT_EQ(cornersOf(grey).first.g, grey.g);
+  gradient.blendMode = UIGradient::Blend::Override;
+  gradient.offset = 0.5f;
+  EXPECT_EQ(cornersOf(grey).first, Color::Hex(0xFF0000));
 }
 
 }  // namespace
