@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "data/catalogue/stage_datas.h"
+#include "data/profile/user_data.h"
+#include "data/records/game_data.h"
+#include "data/store/data_manager.h"
 #include "driver/song_chooser.h"
 #include "play/play_test.h"
 
@@ -152,6 +156,69 @@ TEST_F(MainRoad, AStarCardUnlocksItsSongAndGoesStraightToIt) {
   EXPECT_TRUE(SongOf(next, next.stage).unlocked);
   EXPECT_EQ(next.coins, 20) << "The run's diamonds are credited on the way";
   StartRun();
+}
+
+TEST_F(MainRoad, ALossContinuedByAVideoGoesOnToCompletion) {
+  FinishFirstLaunch();
+  PlaySong();
+  LoseRun(pastAQuarter);
+  Tap("ContinueByVideo");
+  // The local video is a card of three seconds, after which the run goes on by itself.
+  Until(GameState::Play, 10);
+  CompleteRun();
+  UntilResult();
+  EXPECT_EQ(Status().stars, 3);
+}
+
+TEST_F(MainRoad, ACoinCardSellsItsSongOnTheWayToIt) {
+  ArrangeSave([](data::GameData& saved) { saved.user->SetTotalCoin(100); });
+  Launch();
+  Until(GameState::Idle, 20);
+  PlaySong();
+  CompleteRun();
+  UntilResult();
+  // The first card offers a song that the stars have earned, the second one to buy.
+  UntilShown("is unlocked! Let's play!");
+  Tap("Suggestion2");
+  Until(GameState::Ready, 20);
+  const driver::Status bought = Status();
+  const data::StagePtr song = data::DataManager::StageDatas()->Find(bought.stage);
+  EXPECT_EQ(song->unlockType, data::UnlockType::Coin);
+  EXPECT_TRUE(song->isUnlocked);
+  EXPECT_EQ(bought.coins, 100 + 20 - song->unlockPrice) << "The run's diamonds, less the price";
+}
+
+TEST_F(MainRoad, AVideoCardUnlocksItsSongForAVideo) {
+  FinishFirstLaunch();
+  PlaySong();
+  LoseRun();
+  UntilResult();
+  UntilShown("Watch a video to unlock!");
+  Tap("Watch a video to unlock!");
+  // The local video is a card of three seconds.
+  Until(GameState::Ready, 20);
+  const data::StagePtr song = data::DataManager::CurrentStage();
+  EXPECT_NE(song->id, firstSong);
+  EXPECT_TRUE(song->isUnlocked);
+  EXPECT_EQ(song->unlockBy, data::UnlockType::Ads);
+}
+
+TEST_F(MainRoad, EnoughStarsOpenAGiftWithABallInIt) {
+  Launch();
+  CompleteRun();
+  UntilResult();
+  Tap("Suggestion1");
+  CompleteRun();
+  // Six stars reach the first reward's price: the popup opens by itself.
+  UntilShown("Retro unlocked", 20);
+  Tap("OpenGift");
+  Tap("UseReward");
+  Settle();
+  const data::BallPtr ball = data::DataManager::CurrentBall();
+  EXPECT_EQ(ball->name, "Retro");
+  EXPECT_TRUE(ball->isUnlocked);
+  EXPECT_FALSE(Shows("Retro unlocked"));
+  UntilResult();
 }
 
 TEST_F(MainRoad, QuitOnlyWhenThePlayerConfirms) {
