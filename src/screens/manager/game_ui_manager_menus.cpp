@@ -2,7 +2,6 @@
 
 #include "screens/manager/game_ui_manager.h"
 #include "screens/shops/popup_character.h"
-#include "screens/shops/popup_character.h"
 #include "screens/songs/popup_stage.h"
 
 namespace nutmeg::screens {
