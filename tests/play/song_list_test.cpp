@@ -1,6 +1,7 @@
 #include "data/store/data_manager.h"
 #include "driver/screen_reader.h"
 #include "driver/song_chooser.h"
+#include "engine/app/app.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
@@ -114,6 +115,38 @@ TEST_F(SongList, DiamondsBuyASongOnceThereAreEnoughAndTheBuyIsKept) {
   LaunchToMenu();
   EXPECT_TRUE(IsUnlocked("triumphal_march"));
   EXPECT_EQ(Status().coins, 15);
+}
+
+TEST_F(SongList, VideosUnlockASongOneAtATimeAndEachIsKept) {
+  LaunchToMenu();
+  const auto watchVideo = [this] {
+    TapInRow("korobeiniki", "Video");
+    Until([] { return App::Current().IsCovered(); }, "the video");
+    Until([] { return !App::Current().IsCovered(); }, "the end of the video");
+  };
+  watchVideo();
+  UntilShown("Watch a video to unlock");
+  EXPECT_EQ(Song("korobeiniki").unlockPay, 1);
+  EXPECT_EQ(State(), GameState::Idle);
+
+  // Killed at once: every video counted was saved.
+  game.reset();
+  LaunchToMenu();
+  EXPECT_EQ(Song("korobeiniki").unlockPay, 1);
+  watchVideo();
+  Until(GameState::Ready, 30);
+  EXPECT_EQ(Status().stage, "korobeiniki");
+  EXPECT_EQ(Song("korobeiniki").unlockBy, data::UnlockType::Ads);
+}
+
+TEST_F(SongList, AVideoNeedsTheNetwork) {
+  LaunchToMenu();
+  game->SetNetwork(false);
+  TapInRow("blue_danube", "Video");
+  UntilShown("Failed to connect to server.");
+  Tap("Okie");
+  EXPECT_FALSE(IsUnlocked("blue_danube"));
+  EXPECT_EQ(Song("blue_danube").unlockPay, 0);
 }
 
 TEST_F(SongList, FavouritesHaveAViewOfTheirOwnAndAreKept) {

@@ -20,8 +20,9 @@ void AddDial(screens::UILoadGame& loading, Parent card) {
   loading.percentLabel = Label(dial, "Percent", "0", {30, FontWeight::Black, theme.text, true})
                              .Sized(120, 40)
                              .At(Anchor::Bottom, -58);
-  Label(dial, "Sign", "%", {16, FontWeight::Black, theme.accent}).Sized(30, 20).At(Anchor::Bottom,
-                                                                                  {46, -50});
+  Label(dial, "Sign", "%", {16, FontWeight::Black, theme.accent})
+      .Sized(30, 20)
+      .At(Anchor::Bottom, {46, -50});
 }
 
 }  // namespace

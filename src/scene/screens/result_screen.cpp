@@ -67,8 +67,9 @@ void AddScore(UIGameOver& result, Parent panel) {
 Ref<Text> Stat(Parent row, std::string name, const Caption& caption) {
   Node& column = Group(row, std::move(name)).Sized(138, 70);
   Label(column, "Caption", caption, theme.type.caption).Wide(130).At(Anchor::Top, 4);
-  return Label(column, "Value", "0", {30, FontWeight::Black, theme.text}).Wide(130).At(Anchor::Bottom,
-                                                                                     2);
+  return Label(column, "Value", "0", {30, FontWeight::Black, theme.text})
+      .Wide(130)
+      .At(Anchor::Bottom, 2);
 }
 
 void AddStats(UIGameOver& result, Parent panel) {
@@ -114,8 +115,8 @@ void AddRewardBar(UIGameOver& result, Parent panel) {
                           .Sized(90, 20)
                           .Aligned(HorizontalAlign::Right)
                           .At(Anchor::TopLeft, {210, 12});
-  Slider& slider = ProgressBar(card, "Bar", theme.looks.gold).Sized(224, 18).At(Anchor::BottomLeft,
-                                                                               {76, 18});
+  Slider& slider =
+      ProgressBar(card, "Bar", theme.looks.gold).Sized(224, 18).At(Anchor::BottomLeft, {76, 18});
   bar.sliderProcess = slider;
   bar.clampButton = SmallButton(card, "ClaimReward", Localized("base_Claim"), theme.looks.gold)
                         .Sized(112, 52)
@@ -127,7 +128,8 @@ void AddRewardBar(UIGameOver& result, Parent panel) {
 }
 
 screens::UINewUnlock& SuggestionCard(Parent row, int number) {
-  auto& anim = Group(row, "Suggestion" + std::to_string(number)).Sized(cardSize)->Add<UIAnimation>();
+  auto& anim =
+      Group(row, "Suggestion" + std::to_string(number)).Sized(cardSize)->Add<UIAnimation>();
   anim.dontPlayWithParent = true;
   anim.timeAnimationIn = 0.3f;
   auto& card = anim.node.Add<screens::UINewUnlock>();
@@ -146,8 +148,8 @@ screens::UINewUnlock& SuggestionCard(Parent row, int number) {
   card.letsPlay = Badge(face, "LetsPlay", Localized("base_LetsPlay"), theme.looks.primary)
                       .Sized(104, 30)
                       .At(Anchor::TopRight, {10, 14});
-  Node& tag = Counter(face, "Price", icons.diamondColour).Sized(96, 34).At(Anchor::TopRight,
-                                                                           {12, 52});
+  Node& tag =
+      Counter(face, "Price", icons.diamondColour).Sized(96, 34).At(Anchor::TopRight, {12, 52});
   card.priceTag = tag;
   card.price = LabelOf(tag);
 
@@ -163,8 +165,8 @@ screens::UINewUnlock& SuggestionCard(Parent row, int number) {
 }
 
 void AddSuggestions(UIGameOver& result, Parent panel) {
-  Node& row = Row(panel, "Suggestions", 16).Sized(theme.contentWidth, cardSize.y).At(Anchor::Top,
-                                                                                     596);
+  Node& row =
+      Row(panel, "Suggestions", 16).Sized(theme.contentWidth, cardSize.y).At(Anchor::Top, 596);
   row.Get<LayoutGroup>()->fitToChildren = false;
   for (int number = 1; number <= cardCount; ++number) {
     result.uiNewUnlocks.emplace_back(SuggestionCard(row, number));
@@ -174,11 +176,10 @@ void AddSuggestions(UIGameOver& result, Parent panel) {
 void AddActions(UIGameOver& result, Parent panel) {
   Node& row = Row(panel, "Actions", 14).At(Anchor::Bottom, 26);
   result.backButton = IconButton(row, "Home", icons.home).Sized(68, 68);
-  result.restartButton = PrimaryButton(row, "Restart", Localized("base_Restart"), icons.restart)
-                             .Sized(220, 68);
-  result.nextButton = SecondaryButton(row, "Next", Localized("base_Next"), icons.next)
-                          .Sized(150, 68)
-                          .Hidden();
+  result.restartButton =
+      PrimaryButton(row, "Restart", Localized("base_Restart"), icons.restart).Sized(220, 68);
+  result.nextButton =
+      SecondaryButton(row, "Next", Localized("base_Next"), icons.next).Sized(150, 68).Hidden();
   // The run's screenshot, framed, with the sign of sharing on it.
   result.shareButton = BareButton(row, "Share").Sized(68, 68);
   Rounded(*result.shareButton, "Frame", theme.text, 16).Stretched(Edges::All(-3));
@@ -224,8 +225,8 @@ void AddCountDown(UIGameOver& result, Parent card) {
 }
 
 UIAnimation& BuildOffer(UIGameOver& result, Parent screen) {
-  const Popup offer = PopupPanel(screen, "ContinuePanel", Localized("base_ContinueTitle"),
-                                 {400, 560});
+  const Popup offer =
+      PopupPanel(screen, "ContinuePanel", Localized("base_ContinueTitle"), {400, 560});
   offer.anim.navigation = UIAnimation::NavigationType::None;
   offer.anim.dontPlayWithParent = true;
   AddCountDown(result, offer.card);

@@ -39,14 +39,13 @@ void AddReward(screens::PopupReward& popup, Node& stage) {
   choice.diamonds = Icon(reward, "Diamonds", icons.diamondPile, giftSize * 0.8f)->node;
   popup.imageReward = Icon(reward, "Picture", nullptr, giftSize);
   choice.picture = popup.imageReward;
-
 }
 
 }  // namespace
 
 screens::PopupReward& BuildRewardPopup(Parent uiRoot) {
-  const Popup panel = PopupPanel(uiRoot, "RewardPopup", Localized("base_Reward"), cardSize,
-                                 theme.looks.gold);
+  const Popup panel =
+      PopupPanel(uiRoot, "RewardPopup", Localized("base_Reward"), cardSize, theme.looks.gold);
   auto& popup = panel.anim.node.Add<screens::PopupReward>();
   popup.anim = panel.anim;
 
@@ -54,17 +53,16 @@ screens::PopupReward& BuildRewardPopup(Parent uiRoot) {
   AddGift(popup, stage);
   AddReward(popup, stage);
 
-  popup.titleReward = Label(panel.card, "Title", "", theme.type.heading).Wide(360).At(Anchor::Top,
-                                                                                    310);
-  popup.descriptionReward = Label(panel.card, "Description", "", theme.type.caption)
-                                .Wide(360)
-                                .At(Anchor::Top, 346);
+  popup.titleReward =
+      Label(panel.card, "Title", "", theme.type.heading).Wide(360).At(Anchor::Top, 310);
+  popup.descriptionReward =
+      Label(panel.card, "Description", "", theme.type.caption).Wide(360).At(Anchor::Top, 346);
   constexpr float buttonsBottom = 30;
   popup.clampButton = PrimaryButton(panel.card, "OpenGift", Localized("base_Open"), icons.gift)
                           .At(Anchor::Bottom, buttonsBottom);
-  popup.saveTimeButton =
-      TextButton(panel.card, "OpenGiftByVideo", Localized("base_Open"), theme.looks.price, icons.video)
-          .At(Anchor::Bottom, buttonsBottom);
+  popup.saveTimeButton = TextButton(panel.card, "OpenGiftByVideo", Localized("base_Open"),
+                                    theme.looks.price, icons.video)
+                             .At(Anchor::Bottom, buttonsBottom);
   popup.selectButton = PrimaryButton(panel.card, "UseReward", Localized("base_Select"), icons.check)
                            .At(Anchor::Bottom, buttonsBottom);
   return popup;
