@@ -1,5 +1,6 @@
 #include "scene/screens/loading_screen.h"
 
+#include "data/store/data_manager.h"
 #include "scene/kit/kit.h"
 
 namespace nutmeg::scene {
@@ -7,6 +8,15 @@ namespace {
 
 constexpr float dialSize = 220;
 constexpr float ballDegreesASecond = 140;
+
+/// Names the song that is being loaded.
+class SongName final : public Component {
+ private:
+  void OnEnable() override {
+    const data::StagePtr stage = data::DataManager::CurrentStage();
+    node.Get<Text>()->text = stage ? stage->name : "";
+  }
+};
 
 void AddDial(screens::UILoadGame& loading, Parent card) {
   Node& dial = Group(card, "Dial").Sized(Vec2(dialSize)).At(Anchor::Top, 40);
@@ -17,12 +27,11 @@ void AddDial(screens::UILoadGame& loading, Parent card) {
   loading.imageTimer->fill = Image::Fill::Radial;
   loading.imageTimer->fillAmount = 0;
   Icon(dial, "Ball", icons.ball, 96).Tinted(theme.text)->node.Add<Spin>(ballDegreesASecond);
-  loading.percentLabel = Label(dial, "Percent", "0", {30, FontWeight::Black, theme.text, true})
-                             .Sized(120, 40)
-                             .At(Anchor::Bottom, -58);
-  Label(dial, "Sign", "%", {16, FontWeight::Black, theme.accent})
-      .Sized(30, 20)
-      .At(Anchor::Bottom, {46, -50});
+  Node& percent = Row(dial, "Percent", 2).Sized(160, 40).At(Anchor::Bottom, -60);
+  percent.Get<LayoutGroup>()->fitToChildren = false;
+  loading.percentLabel = Label(percent, "Number", "0", {30, FontWeight::Black, theme.text, true});
+  loading.percentLabel->node.Add<HugText>();
+  Label(percent, "Sign", "%", {18, FontWeight::Black, theme.accent}).Wide(20);
 }
 
 }  // namespace
@@ -33,7 +42,10 @@ screens::UILoadGame& BuildLoadingScreen(Parent uiRoot) {
   loading.anim = panel;
   Backdrop(panel);
 
-  Label(panel, "Title", Localized("base_GetReady"), theme.type.title).At(Anchor::Top, 150);
+  Label(panel, "Title", Localized("base_GetReady"), theme.type.title).At(Anchor::Top, 136);
+  Label(panel, "Song", "", {20, FontWeight::Bold, theme.muted})
+      .At(Anchor::Top, 182)
+      .node.Add<SongName>();
   Node& stage = Group(panel, "Dial stage").Sized(theme.contentWidth, 360).At(Anchor::Center, 20);
   AddDial(loading, stage);
 

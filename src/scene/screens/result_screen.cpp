@@ -32,7 +32,7 @@ UIAnimation& Part(Parent screen, std::string name, Entrance entrance) {
 // The result
 
 void AddStars(UIGameOver& result, Parent panel) {
-  Node& row = Row(panel, "Stars", 6).At(Anchor::Top, 96);
+  Node& row = Row(panel, "Stars", 6).At(Anchor::Top, 104);
   for (int i = 0; i < starCount; ++i) {
     // The middle one stands higher, as on a podium.
     const float size = i == 1 ? starSize + 16 : starSize;
@@ -99,6 +99,7 @@ void AddCoins(UIGameOver& result, Parent panel) {
   result.scaleCoin = Label(group, "Total", "0", {26, FontWeight::Black, theme.text});
   result.scaleCoin->node.Add<HugText>();
   result.scaleCoin->style.align = HorizontalAlign::Right;
+  Icon(group, "Diamond", icons.diamondColour, 28);
   result.scaleCoinButton = PriceButton(group, "MultiplyCoins", icons.video, "x5").Sized(118, 56);
   result.scaleCoinDetail = LabelOf(*result.scaleCoinButton);
 }
@@ -127,6 +128,15 @@ void AddRewardBar(UIGameOver& result, Parent panel) {
   result.uiReward = bar;
 }
 
+/// A disc in the card's corner that says what a tap does.
+Ref<Node> Mark(Parent card, std::string name, SpritePtr icon, const Look& look) {
+  Node& mark = Group(card, std::move(name)).Sized(Vec2(46)).At(Anchor::TopRight, {12, 14});
+  Picture(mark, "Rim", shapes.circle, look.lip).Stretched(Edges::All(-3));
+  Shade(Picture(mark, "Face", shapes.circle).Stretched(), look.top, look.bottom);
+  Icon(mark, "Icon", std::move(icon), 24).Tinted(look.ink);
+  return mark;
+}
+
 screens::UINewUnlock& SuggestionCard(Parent row, int number) {
   auto& anim =
       Group(row, "Suggestion" + std::to_string(number)).Sized(cardSize)->Add<UIAnimation>();
@@ -142,12 +152,8 @@ screens::UINewUnlock& SuggestionCard(Parent row, int number) {
   card.icon = Picture(thumb, "Picture").Stretched();
   card.defaultIcon = icons.music;
 
-  card.watchAd = Badge(face, "WatchAd", Localized("base_WatchVideo"), theme.looks.price)
-                     .Sized(118, 30)
-                     .At(Anchor::TopRight, {10, 14});
-  card.letsPlay = Badge(face, "LetsPlay", Localized("base_LetsPlay"), theme.looks.primary)
-                      .Sized(104, 30)
-                      .At(Anchor::TopRight, {10, 14});
+  card.watchAd = Mark(face, "WatchAd", icons.video, theme.looks.price);
+  card.letsPlay = Mark(face, "LetsPlay", icons.play, theme.looks.primary);
   Node& tag =
       Counter(face, "Price", icons.diamondColour).Sized(96, 34).At(Anchor::TopRight, {12, 52});
   card.priceTag = tag;
@@ -213,8 +219,11 @@ void AddCountDown(UIGameOver& result, Parent card) {
   Picture(dial, "Track", shapes.ring, theme.rim).Stretched();
   result.rebornByCountDownImage = Picture(dial, "Fill", shapes.ring, theme.accent).Stretched();
   result.rebornByCountDownImage->fill = Image::Fill::Radial;
-  // The dot rides the end of the fill round the dial.
-  Node& hand = Group(dial, "Hand").Stretched();
+  // The dot rides the end of the fill round the dial. Its turn counts the other way, so it turns
+  // in a mirror.
+  Node& mirror = Group(dial, "Mirror").Stretched();
+  mirror.SetLocalScale({-1, 1, 1});
+  Node& hand = Group(mirror, "Hand").Stretched();
   Picture(hand, "Dot", shapes.circle, theme.text).Sized(Vec2(20)).At(Anchor::Top, -2);
   result.rebornByCountDownImageDotTransform = hand;
   result.rebornByCountDownText = Label(dial, "Seconds", "5", {76, FontWeight::Black, theme.text})

@@ -190,8 +190,9 @@ void LoadGameContent::PlayMusic(const data::StagePtr& stage, bool downloadToPlay
   if (loader.preparation.IsRunning() && loader.isOnCourse) return;
   loader.preview.Stop();
   if (showToast) UIToast::ShowLoading("Checking music...", previewToastTime);
-  const auto hideToast = [](const AudioClipPtr&, FileStatus status) {
-    if (status != FileStatus::Download) UIToast::Hide();
+  // Only its own toast: another, such as a gift's, is not the preview's to end.
+  const auto hideToast = [showToast](const AudioClipPtr&, FileStatus status) {
+    if (showToast && status != FileStatus::Download) UIToast::Hide();
   };
   loader.preview = loader.StartRoutine(MusicManager::Load(
       hideToast, stage->id, FirstOf(stage->Mp3Urls()), /*autoPlay=*/true, downloadToPlay));

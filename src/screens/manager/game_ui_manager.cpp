@@ -48,7 +48,8 @@ bool IsShown(const ui::UIAnimation* panel) {
 }
 
 bool AnyIsAnimating(const std::vector<Ref<ui::UIAnimation>>& panels) {
-  return std::ranges::any_of(panels, [](const auto& panel) { return panel && panel->IsAnimation(); });
+  return std::ranges::any_of(panels,
+                             [](const auto& panel) { return panel && panel->IsAnimation(); });
 }
 
 void PlayCrowd(const std::string& sound, int variants) {

@@ -78,9 +78,6 @@ class GameUIManager final : public core::GameManagerBase<GameUIManager> {
   Routine LoadGameData();
   Routine BuildSongList();
   Routine WaitForOpenAd();
-  static bool IsOpenAdShowing();
-  static bool IsOpenAdLoading();
-  static void CancelOpenAd();
   /// Takes the back key as "Later", if the update box is waiting for an answer.
   bool AnswerUpdateBox();
   void PlayFirstSong();

@@ -18,7 +18,9 @@
 #include "screens/rewards/popup_reward.h"
 #include "screens/songs/popup_stage.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/ads_open_manager.h"
 #include "services/analytics/firebase_helper.h"
+#include "services/probes/att_helper.h"
 #include "ui/colors/ui_background_color.h"
 #include "ui/colors/ui_background_sprite.h"
 #include "ui/controls/ui_vibrate.h"
@@ -32,6 +34,7 @@ namespace {
 using core::DebugMode;
 using core::GameStateManager;
 using data::DataManager;
+using services::AdsOpenManager;
 using services::FirebaseHelper;
 using services::FirebaseStatus;
 using ui::UIManager;
@@ -152,7 +155,7 @@ std::string OrElse(const std::string& text, const std::string& fallback) {
 }  // namespace
 
 Routine GameUIManager::LoadGameData() {
-  co_await NextFrame();  // The tracking consent takes one frame.
+  co_await services::ATTHelper::DoInit();
   co_await DataManager::DoLoad();
   co_await WaitForProfile();
   PresentCurrentItems();
@@ -163,7 +166,7 @@ Routine GameUIManager::LoadGameData() {
   co_await DownloadRemoteStages();
   co_await BuildSongList();
   co_await WaitForOpenAd();
-  CancelOpenAd();
+  AdsOpenManager::Cancel();
   services::AdsManager::Init();
   if (DataManager::IsFirstTime && DataManager::GameConfig()->playAtFirstTime == 1) {
     PlayFirstSong();
@@ -176,9 +179,10 @@ Routine GameUIManager::WaitForOpenAd() {
   const int waitLimit = DataManager::GameConfig()->timeWaitToShowOpenAds;
   // Whole seconds at first; the tests after a wait use the time measured before it.
   double loadGameIn = static_cast<int>(SecondsSince(startLoadTime));
-  while (loadGameIn < waitLimit || IsOpenAdShowing()) {
-    Log::Info(fmt::format("Wait Ads IsLoadding: {} IsShowingAd: {} {} {}", IsOpenAdLoading(),
-                          IsOpenAdShowing(), loadGameIn, waitLimit));
+  while (loadGameIn < waitLimit || AdsOpenManager::IsShowing) {
+    Log::Info(fmt::format("Wait Ads IsLoadding: {} IsShowingAd: {} {} {}",
+                          *AdsOpenManager::IsLoading, *AdsOpenManager::IsShowing, loadGameIn,
+                          waitLimit));
     loadGameIn = SecondsSince(startLoadTime);
     co_await Seconds(openAdTestStep);
   }
@@ -193,7 +197,8 @@ void GameUIManager::PlayFirstSong() {
 
 void GameUIManager::OpenMenu() {
   GameStateManager::LoadMain();
-  if (DataManager::GameConfig()->suggestUpdateVersion <= DataManager::UserData()->VersionCurrent()) {
+  if (DataManager::GameConfig()->suggestUpdateVersion <=
+      DataManager::UserData()->VersionCurrent()) {
     CheckNotificationCloud([this] { CompleteLaunch(); });
   } else {
     ForeUpdate();
@@ -228,7 +233,6 @@ bool GameUIManager::AnswerUpdateBox() {
   CompleteLaunch();
   return true;
 }
-
 
 void GameUIManager::CheckNotificationCloud(const Action& onDone) {
   Log::Info("CheckNotificationCloud");

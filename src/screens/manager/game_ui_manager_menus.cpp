@@ -1,4 +1,4 @@
-// What the manager asks of the song list, the shops and the app-open ad.
+// What the manager asks of the song list and the shops.
 
 #include "screens/manager/game_ui_manager.h"
 #include "screens/songs/popup_stage.h"
@@ -15,11 +15,5 @@ void GameUIManager::RefillSongList() {
 }
 
 void GameUIManager::RefillCharacterShop() {}
-
-bool GameUIManager::IsOpenAdShowing() { return false; }
-
-bool GameUIManager::IsOpenAdLoading() { return false; }
-
-void GameUIManager::CancelOpenAd() {}
 
 }  // namespace nutmeg::screens

@@ -73,8 +73,9 @@ void GameOverScreenBase::ShowContinue() {
   InitRebornData();
   anim->Show(
       [this] {
-        animContinue->Show({}, [this] { countDown = StartRoutine(DORebornCountDown()); }, {},
-                           /*playback=*/true);
+        animContinue->Show(
+            {}, [this] { countDown = StartRoutine(DORebornCountDown()); }, {},
+            /*playback=*/true);
       },
       {}, /*playback=*/true);
 }

@@ -58,10 +58,11 @@ void UIGameOver::DOStarsAnimation(const Action& onDone) {
     Image& star = *starImages[i];
     const float delay = starStagger * static_cast<float>(i);
     core::GraphicExtend::DOFadeIn(star, starTime, delay, 0, 1);
-    core::GraphicExtend::DOScale(star, starTime, starStartScale, 1, delay, [this, i, stars, onDone] {
-      onStarLanded(i);
-      if (i == stars - 1) onDone();
-    });
+    core::GraphicExtend::DOScale(star, starTime, starStartScale, 1, delay,
+                                 [this, i, stars, onDone] {
+                                   onStarLanded(i);
+                                   if (i == stars - 1) onDone();
+                                 });
   }
 }
 
@@ -123,8 +124,9 @@ void UIGameOver::DONumberAnimation(const Action& onDone) {
       rank->text = "--";
     } else {
       ++lines;
-      TextExtend::DOText(*rank, "-", letters, lineTime, lineTime * static_cast<float>(lines), {},
-                         [this] { SoundManager::Play(soundFxEnd); }, ScrambleMode::Uppercase);
+      TextExtend::DOText(
+          *rank, "-", letters, lineTime, lineTime * static_cast<float>(lines), {},
+          [this] { SoundManager::Play(soundFxEnd); }, ScrambleMode::Uppercase);
     }
   }
   float end = lineTime * static_cast<float>(lines);

@@ -83,9 +83,9 @@ void UIGameOver::SuggestStage(bool random) {
 bool UIGameOver::Suggest(const StagePtr& stage, UnlockType way) {
   stage->screenId = data::ScreenId::Suggestion_Result;
   const bool byVideo = way == UnlockType::Ads;
-  UINewUnlock* card =
-      SetNewUnlock(ThumbOf(*stage), stage->name, byVideo ? watchToPlay : playNow, byVideo,
-                   !byVideo, [this, stage, way] { TakeSuggestion(stage, way); }, "");
+  UINewUnlock* card = SetNewUnlock(
+      ThumbOf(*stage), stage->name, byVideo ? watchToPlay : playNow, byVideo, !byVideo,
+      [this, stage, way] { TakeSuggestion(stage, way); }, "");
   if (card) card->ShowPrice(CardPrice(*stage, way));
   return card;
 }
@@ -94,9 +94,8 @@ UINewUnlock* UIGameOver::SetNewUnlock(SpritePtr sprite, const std::string& title
                                       const std::string& description, bool showWatchAd,
                                       bool showLetsPlay, Action actionOnClick,
                                       const std::string& soundFx) {
-  const auto inUse = std::ranges::count_if(uiNewUnlocks, [](const auto& card) {
-    return card->InUse();
-  });
+  const auto inUse =
+      std::ranges::count_if(uiNewUnlocks, [](const auto& card) { return card->InUse(); });
   for (const Ref<UINewUnlock>& card : uiNewUnlocks) {
     if (card->InUse()) continue;
     card->Show(std::move(sprite), title, description, showWatchAd, showLetsPlay,
@@ -111,7 +110,8 @@ void UIGameOver::TakeSuggestion(const StagePtr& stage, UnlockType way) {
   if (!IsOpen()) return;
   if (way != UnlockType::Ads) {
     const int price = CardPrice(*stage, way);
-    if (CoinManager::TotalCoin() < price) return ui::UIToast::ShowNotice("Not enought diamonds...!");
+    if (CoinManager::TotalCoin() < price)
+      return ui::UIToast::ShowNotice("Not enought diamonds...!");
     if (price > 0) CoinManager::Add(-price);
     return UnlockAndPlay(stage, way);
   }
