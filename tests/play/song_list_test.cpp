@@ -92,6 +92,20 @@ TEST_F(SongList, StarsUnlockASongThatThenPlays) {
   EXPECT_EQ(Status().stage, "auld_lang_syne");
 }
 
+TEST_F(SongList, BackFromARunTheRowsShowItAndTheSongItUnlockedIsSuggested) {
+  LaunchToMenu();
+  Choose("ode_to_joy");
+  CompleteRun();
+  Tap("Home");
+  Until(GameState::Idle);
+  Until([] { return DataManager::CurrentStage()->id == "auld_lang_syne"; }, "the suggestion");
+  Until([] { return Heard() == "auld_lang_syne"; }, "its preview");
+  const screens::StageUI& played = *List().RowOf("ode_to_joy");
+  EXPECT_EQ(played.rankInfo->text, "SSS");
+  EXPECT_EQ(played.perfectInfo->text, "100");
+  EXPECT_TRUE(List().RowOf("auld_lang_syne")->buttonPlay->node.IsActive());
+}
+
 TEST_F(SongList, DiamondsBuyASongOnceThereAreEnoughAndTheBuyIsKept) {
   ArrangeSave([](data::GameData&) { DataManager::UserData()->SetTotalCoin(20); });
   LaunchToMenu();
