@@ -3,9 +3,9 @@
 #include <ranges>
 
 #include "data/store/data_manager.h"
+#include "driver/screen_reader.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "driver/screen_reader.h"
 #include "play/play_test.h"
 
 namespace nutmeg::test {
@@ -97,7 +97,8 @@ TEST_F(Shops, BuyUnlockAndChooseABallACharacterAndATheme) {
     EXPECT_TRUE(OnThePitch(model)) << model;
   }
   const Node* rig = Scene::Root().Find("Camera rig");
-  EXPECT_NE(rig->Find("Camera")->Get<Camera>()->backgroundColor, Color::Hex(0x0B1437)) << "no night sky";
+  EXPECT_NE(rig->Find("Camera")->Get<Camera>()->backgroundColor, Color::Hex(0x0B1437))
+      << "no night sky";
 
   Back();
   Relaunch();

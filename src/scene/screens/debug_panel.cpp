@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/debug/debug_mode.h"
@@ -11,6 +12,7 @@
 #include "scene/field/play_field.h"
 #include "scene/kit/kit.h"
 #include "screens/manager/game_ui_manager.h"
+#include "services/ads/ads_banner_area.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_helper.h"
 #include "ui/controls/ui_toggle.h"
@@ -21,7 +23,8 @@ namespace {
 
 using core::DebugMode;
 
-constexpr Vec2 cardSize{448, 780};
+/// Leaves room for the banner below it.
+constexpr Vec2 cardSize{448, 740};
 constexpr float rowWidth = cardSize.x - 2 * theme.margin;
 constexpr float rowHeight = 56;
 constexpr float rowInset = 16;
@@ -52,6 +55,19 @@ Toggle& SwitchOf(Node& row, const std::string& name) {
   return *Ref<Node>(row.Find(name))->Get<Toggle>();
 }
 
+/// Keeps a wrapped text as high as its lines, so that its list can scroll through them.
+class GrowWithText final : public Component {
+ private:
+  void OnLateUpdate() override {
+    Text& text = *node.Get<Text>();
+    if (text.text == measured) return;
+    measured = text.text;
+    node.SetSize({node.Size().x, std::max(text.PreferredSize().y, 1.f)});
+  }
+
+  std::string measured;
+};
+
 /// The log: a switch at the top that opens it over the rest of the panel, and a button at the
 /// bottom that shares it.
 void AddLog(Node& card, DebugMode& debugMode) {
@@ -60,12 +76,15 @@ void AddLog(Node& card, DebugMode& debugMode) {
   debugMode.showLogPanelToggle = SwitchOf(row, "Log");
 
   Node& panel = Group(card, "Log panel").Hidden().Stretched(listMargins);
-  Rounded(panel, "Well", theme.well, 16).Stretched();
+  Rounded(panel, "Well", theme.night, 16).Stretched().blocksPointer = true;
   ScrollRect& scroll = ScrollList(panel, "Lines", 0).Stretched(Edges::All(12));
   debugMode.textLog = Label(*scroll.content, "Text", "", logStyle)
                           .Wide(rowWidth - 24)
                           .Wrapped()
                           .Aligned(HorizontalAlign::Left, VerticalAlign::Top);
+  debugMode.textLog->style.lineSpacing = 1.15f;
+  debugMode.textLog->style.minSize = 0;
+  debugMode.textLog->node.Add<GrowWithText>();
   debugMode.logPanel = panel;
 
   debugMode.sendDebugButton = SecondaryButton(card, "Share log", "Share the log", icons.share)
@@ -177,10 +196,9 @@ void AddCommands(Parent list, services::AdsManager& ads) {
   // The ad facade's own test controls.
   ads.interstitialButton = Command(tests, "Test interstitial", icons.video, other);
   ads.videoRewarded = Command(tests, "Test video", icons.video, other);
-  Node& noAds = SwitchRow(list, "No ads", icons.bolt, "No ads");
-  ads.removeAdsToggle = SwitchOf(noAds, "No ads");
-  Node& remote = CommandLine(list);
-  Command(remote, "Remote values", icons.globe, other, ShowRemoteValues);
+  SecondaryButton(list, "Remote values", "Remote values", icons.globe)
+      .Sized(rowWidth, rowHeight)
+      .OnClick(list.node, ShowRemoteValues);
 }
 
 }  // namespace
@@ -189,12 +207,14 @@ ui::UIAnimation& BuildDebugPanel(Parent uiRoot, const Managers& managers, PlayFi
                                  services::AdsManager& ads) {
   const Popup popup = PopupPanel(uiRoot, "Debug panel", "Debug", cardSize, theme.looks.danger);
   CloseButton(popup).OnClick(popup.anim, [&anim = popup.anim] { anim.Hide(); });
+  popup.anim.node.Add<services::AdsBannerArea>();
 
   ScrollRect& scroll = ScrollList(popup.card, "List", 8).Stretched(listMargins);
   Node& list = *scroll.content;
   AddLog(popup.card, managers.debugMode);
   AddAutoPlay(list, managers.debugMode);
   AddFrameRate(list, *field.camera);
+  ads.removeAdsToggle = SwitchOf(SwitchRow(list, "No ads", icons.video, "No ads"), "No ads");
   AddCommands(list, ads);
   return popup.anim;
 }

@@ -11,6 +11,7 @@
 #include "scene/field/play_field.h"
 #include "scene/kit/kit.h"
 #include "scene/wiring/ui_seams.h"
+#include "services/ads/ads_banner_area.h"
 #include "services/games/gpgs_manager.h"
 #include "ui/controls/ui_slider.h"
 #include "ui/controls/ui_toggle.h"
@@ -20,7 +21,8 @@
 namespace nutmeg::scene {
 namespace {
 
-constexpr Vec2 cardSize{448, 780};
+/// Leaves room for the banner below it.
+constexpr Vec2 cardSize{448, 740};
 constexpr float rowWidth = cardSize.x - 2 * theme.margin;
 constexpr float rowInset = 16;
 constexpr float rowHeight = 56;
@@ -139,10 +141,10 @@ void AddAccount(Parent list, SettingsPanel::Account& account) {
   Place(label, Anchor::TopLeft, {rowInset + 28 + theme.gap, 12});
 
   account.status = Label(row, "Status", "", noteStyle)
-                     .Sized(rowWidth - 190, 36)
-                     .Wrapped()
-                     .Aligned(HorizontalAlign::Left, VerticalAlign::Top)
-                     .At(Anchor::TopLeft, {rowInset + 28 + theme.gap, 42});
+                       .Sized(rowWidth - 190, 36)
+                       .Wrapped()
+                       .Aligned(HorizontalAlign::Left, VerticalAlign::Top)
+                       .At(Anchor::TopLeft, {rowInset + 28 + theme.gap, 42});
   account.signInButton = SmallButton(row, "Sign in", "", theme.looks.secondary)
                              .Sized(130, 46)
                              .At(Anchor::Right, {rowInset, -4});
@@ -190,6 +192,7 @@ SettingsPanel BuildSettingsPanel(ui::UIManager& uiRoot, const Managers& managers
                                  PlayField& field) {
   const Popup popup = PopupPanel(uiRoot, "Settings panel", Localized("base_Settings"), cardSize);
   CloseButton(popup).OnClick(popup.anim, [&anim = popup.anim] { anim.Hide(); });
+  popup.anim.node.Add<services::AdsBannerArea>();
 
   ScrollRect& scroll =
       ScrollList(popup.card, "List", rowSpacing)

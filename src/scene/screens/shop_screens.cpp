@@ -8,6 +8,7 @@
 #include "engine/tween/node_tweens.h"
 #include "scene/kit/kit.h"
 #include "screens/coins/coin_manager.h"
+#include "services/ads/ads_banner_area.h"
 
 namespace nutmeg::scene {
 namespace {
@@ -153,15 +154,19 @@ Shop& BuildShop(Parent uiRoot, const std::string& name, const char* titleKey, Bu
       .Sized(0, videoButtonHeight + 90)
       .Across(Anchor::Bottom);
 
+  // What the shop shows keeps clear of the banner.
+  Node& area = Group(anim, "Area").Stretched();
+  area.Add<services::AdsBannerArea>();
+
   auto& shop = anim.node.Add<Shop>();
   shop.anim = anim;
-  shop.backButton = TitleBar(anim, Localized(titleKey));
-  Node& diamonds = Counter(anim, "Diamonds", icons.diamondColour)
+  shop.backButton = TitleBar(area, Localized(titleKey));
+  Node& diamonds = Counter(area, "Diamonds", icons.diamondColour)
                        .Sized(128, 40)
                        .At(Anchor::TopRight, {theme.margin, theme.margin + 10});
   diamonds.Add<DiamondTotal>().label = LabelOf(diamonds);
 
-  Node& strip = Group(anim, "Strip").Sized(0, stripHeight).Across(Anchor::Top, titleBarHeight);
+  Node& strip = Group(area, "Strip").Sized(0, stripHeight).Across(Anchor::Top, titleBarHeight);
   strip.Add<RectMask>();
   auto& scroll = strip.Add<ScrollRect>();
   scroll.horizontal = true;
@@ -174,7 +179,7 @@ Shop& BuildShop(Parent uiRoot, const std::string& name, const char* titleKey, Bu
   follow.shop = shop;
   follow.scroll = scroll;
 
-  Button& video = TextButton(anim, "Free diamonds", Localized("base_FreeDiamonds"),
+  Button& video = TextButton(area, "Free diamonds", Localized("base_FreeDiamonds"),
                              theme.looks.primary, icons.video)
                       .Sized(theme.contentWidth - 60, videoButtonHeight)
                       .At(Anchor::Bottom, theme.margin + 6);

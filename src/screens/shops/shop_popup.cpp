@@ -204,7 +204,8 @@ void ShopPopup<Shop, Row>::UpdatePreview() {
 template <class Shop, class Row>
 void ShopPopup<Shop, Row>::OnSelected(Row& row) {
   const bool hadCurrentRow = currentUI && currentUI->data;
-  if (currentUI) {
+  // Tapping the current row again keeps it selected, so that a locked video item is offered once.
+  if (currentUI && currentUI != &row) {
     currentUI->ShowButton(false);
     currentUI->Sugeesstion(false);
   }
