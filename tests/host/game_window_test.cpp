@@ -64,6 +64,7 @@ TEST(GameWindowTest, TheFirstLaunchOpensInARealWindowAndPlaysItsFirstSong) {
     scene::BuildGameScene(options);
     Ref<Player> player = Scene::Root().AddChild("Player").Add<Player>();
     desktop.Run();
+    KeepLibrariesLoaded();
     sawReady = player->sawReady;
     sawPlay = player->sawPlay;
     EXPECT_EQ(Log::ExceptionCount(), 0);

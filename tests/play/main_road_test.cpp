@@ -7,6 +7,7 @@
 #include "data/records/game_data.h"
 #include "data/store/data_manager.h"
 #include "driver/song_chooser.h"
+#include "driver/steering_bot.h"
 #include "play/play_test.h"
 
 namespace nutmeg::test {
@@ -89,10 +90,16 @@ TEST_F(MainRoad, ALossPastAQuarterOffersAContinueThatCanBeDeclined) {
   EXPECT_GT(Status().coins, before);
 }
 
-TEST_F(MainRoad, AnEarlyLossGoesStraightToTheResult) {
+TEST_F(MainRoad, AnEarlyLossGoesStraightToTheResultAndIgnoresTheBackKeyOnTheWay) {
   FinishFirstLaunch();
   PlaySong();
-  LoseRun();
+  driver::SteeringBot::Start(*game, 3);
+  Until(GameState::WaitGameOver, 20);
+  driver::SteeringBot::Stop(*game);
+  game->Back();
+  EXPECT_EQ(State(), GameState::WaitGameOver);
+  Until(GameState::GameOver);
+  EXPECT_FALSE(Shows("Paused"));
   Wait(2);
   EXPECT_FALSE(Shows("second chance"));
   UntilResult();
