@@ -188,6 +188,13 @@ TEST_F(SongList, FavouritesHaveAViewOfTheirOwnAndAreKept) {
   Until([] { return RowIds() == std::vector<std::string>{"ode_to_joy"}; }, "the favourite kept");
 }
 
+TEST_F(SongList, ThePreviewButtonPlaysThatSong) {
+  LaunchToMenu();
+  TapInRow("la_cucaracha", "Preview");
+  Until([] { return Heard() == "la_cucaracha"; }, "the preview");
+  EXPECT_EQ(List().RowOf("la_cucaracha")->buttonPreviewProcess->fillAmount, 0);
+}
+
 TEST_F(SongList, MySongsShowsTheEmptySlotFreeAtFirst) {
   LaunchToMenu();
   Tap("My songs");
