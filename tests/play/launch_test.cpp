@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "data/profile/user_data.h"
+#include "data/records/game_config.h"
+#include "data/store/data_manager.h"
 #include "driver/song_chooser.h"
 #include "engine/io/resources.h"
 #include "play/play_test.h"
@@ -87,6 +90,24 @@ TEST_F(Launch, UpdateLeavesTheGameOnItsSplash) {
   Wait(3);
   EXPECT_EQ(State(), GameState::LoadMain);
   EXPECT_TRUE(Shows("Play the beautiful beat"));
+}
+
+TEST_F(Launch, RemoteValuesReachTheSettingsButThoseThatDoNotParseLeaveThem) {
+  const auto settings = [] { return data::DataManager::GameConfig(); };
+  ArrangeSave();
+  LaunchToMenu();
+  const int adsAfter = settings()->timePlayToShowAds;
+  const float levelMin = settings()->gameLevelMin;
+
+  ArrangeRemoteValues({{"timePlayToShowAds", "soon"},
+                       {"gameLevelMin", "low"},
+                       {"timePlayReduceToShowAds", 7},
+                       {"ABTesting", ""}});
+  LaunchToMenu();
+  EXPECT_EQ(settings()->timePlayToShowAds, adsAfter);
+  EXPECT_EQ(settings()->gameLevelMin, levelMin);
+  EXPECT_EQ(settings()->timePlayReduceToShowAds, 7);
+  EXPECT_FALSE(data::DataManager::UserData()->ABTesting().empty()) << "An empty group is no group";
 }
 
 TEST_F(Launch, APushGiftOpensOverTheMenuAndCreditsItsDiamondsOnce) {

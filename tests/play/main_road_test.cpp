@@ -121,6 +121,12 @@ TEST_F(MainRoad, PauseResumesWithTheKeyOrTheButtonAndCanReturnToTheMenu) {
   Tap("Pause");
   Tap("Home");
   UntilShown("Do you really want back to main!?");
+  // The back key closes the box alone, and the run stays paused.
+  Back();
+  Settle();
+  EXPECT_FALSE(Shows("Do you really want back to main!?"));
+  EXPECT_EQ(State(), GameState::Pause);
+  Tap("Home");
   Tap("No");
   Settle();
   EXPECT_EQ(State(), GameState::Pause);
@@ -128,6 +134,19 @@ TEST_F(MainRoad, PauseResumesWithTheKeyOrTheButtonAndCanReturnToTheMenu) {
   Tap("Ok");
   Until(GameState::Idle);
   UntilTappable("Play");
+}
+
+TEST_F(MainRoad, ARunLeftForAnotherAppWaitsPausedForThePlayer) {
+  FinishFirstLaunch();
+  PlaySong();
+  StartRun();
+  Wait(1);
+  game->SetBackground(true);
+  game->SetBackground(false);
+  Wait(0.5);
+  EXPECT_EQ(State(), GameState::Pause);
+  Tap("Resume");
+  Until(GameState::Play, 1);
 }
 
 TEST_F(MainRoad, RestartPlaysTheSameSongAgainWithoutATouch) {

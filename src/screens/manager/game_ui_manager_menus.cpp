@@ -1,6 +1,7 @@
 // What the manager asks of the song list and the shops.
 
 #include "screens/manager/game_ui_manager.h"
+#include "screens/shops/popup_character.h"
 #include "screens/songs/popup_stage.h"
 
 namespace nutmeg::screens {
@@ -14,6 +15,8 @@ void GameUIManager::RefillSongList() {
   if (popupStages) popupStages->FillData();
 }
 
-void GameUIManager::RefillCharacterShop() {}
+void GameUIManager::RefillCharacterShop() {
+  if (popupCharacters) popupCharacters->FillData();
+}
 
 }  // namespace nutmeg::screens
