@@ -1,4 +1,4 @@
-#include <thread>
+#include "engine/app/job.h"
 
 #include "core/debug/debug_mode.h"
 #include "services/services_test.h"
@@ -8,31 +8,33 @@ namespace nutmeg::services {
 namespace {
 
 /// A service whose worker threads answer: the dependency check (when `dependency` is set) and the
-/// notification permission.
+/// notification permission. They are awaited work, so the frame after a call sees their answer.
 class ThreadedAnalytics final : public FakeAnalytics {
  public:
-  ~ThreadedAnalytics() override {
-    for (std::thread& worker : workers) worker.join();
-  }
   void CheckAndFixDependencies(std::function<void(std::optional<DependencyStatus>)> done) override {
     if (dependency) {
-      workers.emplace_back([done = std::move(done), answer = *dependency] { done(answer); });
+      OnWorker([done = std::move(done), answer = *dependency] { done(answer); });
     } else {
       dependencyAnswer = std::move(done);
     }
   }
   void RequestNotificationPermission(TaskDone done) override {
-    workers.emplace_back([done = std::move(done)] { done({}); });
+    OnWorker([done = std::move(done)] { done({}); });
   }
   /// Answers the dependency check now, from another thread.
   void AnswerLate(DependencyStatus answer) {
-    workers.emplace_back([done = dependencyAnswer, answer] { done(answer); });
-    workers.back().join();
-    workers.pop_back();
+    OnWorker([done = dependencyAnswer, answer] { done(answer); });
   }
 
   std::optional<std::optional<DependencyStatus>> dependency;
-  std::vector<std::thread> workers;
+
+ private:
+  void OnWorker(std::function<void()> work) {
+    workers.push_back(std::make_unique<Job>(
+        RealWork::Kind::Awaited, [work = std::move(work)](const std::atomic<bool>&) { work(); }));
+  }
+
+  std::vector<std::unique_ptr<Job>> workers;
 };
 
 class AnalyticsTest : public test::EngineTest {
