@@ -192,7 +192,8 @@ TEST_F(SongList, ThePreviewButtonPlaysThatSong) {
   LaunchToMenu();
   TapInRow("la_cucaracha", "Preview");
   Until([] { return Heard() == "la_cucaracha"; }, "the preview");
-  EXPECT_EQ(List().RowOf("la_cucaracha")->buttonPreviewProcess->fillAmount, 0);
+  Until([] { return List().RowOf("la_cucaracha")->buttonPreviewProcess->fillAmount == 0; },
+        "the end of the preview's progress");
 }
 
 TEST_F(SongList, MySongsShowsTheEmptySlotFreeAtFirst) {
