@@ -228,6 +228,8 @@ TEST_F(OwnSongs, DeletingASongTakesItsRowAndLeavesItsFiles) {
                                   [](const data::StagePtr& song) { return song->id.empty(); }),
             1)
       << "No second empty slot";
+  const auto& songs = DataManager::StageDatas()->list;
+  for (std::size_t i = 0; i < songs.size(); ++i) EXPECT_EQ(songs[i]->index, i) << "Renumbered";
   EXPECT_TRUE(Files::Exists(track.urlMid));
   EXPECT_TRUE(Files::Exists(track.urlMp3.substr(std::string("file://").size())));
 

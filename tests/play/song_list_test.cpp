@@ -188,6 +188,14 @@ TEST_F(SongList, FavouritesHaveAViewOfTheirOwnAndAreKept) {
   Until([] { return RowIds() == std::vector<std::string>{"ode_to_joy"}; }, "the favourite kept");
 }
 
+TEST_F(SongList, ThePreviewButtonPlaysThatSong) {
+  LaunchToMenu();
+  TapInRow("la_cucaracha", "Preview");
+  Until([] { return Heard() == "la_cucaracha"; }, "the preview");
+  Until([] { return List().RowOf("la_cucaracha")->buttonPreviewProcess->fillAmount == 0; },
+        "the end of the preview's progress");
+}
+
 TEST_F(SongList, MySongsShowsTheEmptySlotFreeAtFirst) {
   LaunchToMenu();
   Tap("My songs");
