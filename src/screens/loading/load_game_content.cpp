@@ -190,8 +190,11 @@ void LoadGameContent::PlayMusic(const data::StagePtr& stage, bool downloadToPlay
   if (loader.preparation.IsRunning() && loader.isOnCourse) return;
   loader.preview.Stop();
   if (showToast) UIToast::ShowLoading("Checking music...", previewToastTime);
+  // Only the loading toast goes: a message shown meanwhile, such as a refused purchase, stays.
   const auto hideToast = [](const AudioClipPtr&, FileStatus status) {
-    if (status != FileStatus::Download) UIToast::Hide();
+    if (status != FileStatus::Download && *UIToast::toastType == ui::ToastType::Loading) {
+      UIToast::Hide();
+    }
   };
   loader.preview = loader.StartRoutine(MusicManager::Load(
       hideToast, stage->id, FirstOf(stage->Mp3Urls()), /*autoPlay=*/true, downloadToPlay));
