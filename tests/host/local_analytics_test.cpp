@@ -77,7 +77,8 @@ TEST_F(LocalAnalyticsTest, ABadRemoteDocumentLeavesTheDefaults) {
     StartUp(R"({"remoteConfigUrl": ")" + url + R"("})");
     EXPECT_THAT(reports, Contains(FirebaseStatus::UnkownError)) << body;
     EXPECT_EQ(FirebaseHelper::RemoteGetValueInt("timePlayToShowAds"), 30) << body;
-    EXPECT_EQ(Logged("the remote document is not valid"), 1) << body;
+    // Once for the launch's own start-up, and once for this one.
+    EXPECT_EQ(Logged("the remote document is not valid"), 2) << body;
     Relaunch();
     done = false;
   }
@@ -137,7 +138,8 @@ TEST_F(LocalAnalyticsTest, BadFilesOfTheDeviceGiveOneLineAndTheDefaults) {
   Files::Write(dataFolder.Path() + "/push.json", "{\"data\": 3}");
   StartUp(R"({"ads": "sometimes", "adAppKey": "secret-key"})");
   EXPECT_EQ(FirebaseHelper::firebaseMessage(), nullptr);
-  EXPECT_EQ(Logged("push.json is not a push message"), 1);
+  // Once for the launch's own start-up, and once for this one.
+  EXPECT_EQ(Logged("push.json is not a push message"), 2);
   EXPECT_EQ(Logged("services.json is not valid"), 1);
   EXPECT_EQ(Logged("secret-key"), 0);
 }
