@@ -189,7 +189,7 @@ Shop& BuildShop(Parent uiRoot, const std::string& name, const char* titleKey, Bu
                      .Sized(104, 38)
                      .At(Anchor::Right, {14, 3});
   // The caption makes room for the reward at the right end.
-  Ref<Node>(video.node.Find("Content"))->Stretch({18, 0, 124, 0});
+  Ref<Node>(video.node.Find("Content"))->Stretch({18, 0, 132, 0});
   shop.coinGetWatchAVideoButton = video;
   shop.coinGetWatchAVideoStatus = LabelOf(reward);
 
