@@ -121,7 +121,8 @@ void LocalAnalytics::Fetch(double cacheExpirationHours, services::TaskDone done)
                      Time::UtcNow() - lastFetch.fetchTime < cacheExpirationHours * 3600;
   if (remoteConfigUrl.empty() || fresh) {
     // Nothing to ask: what is in use stands.
-    Later([done = std::move(done)](LocalAnalytics& self) {
+    Later([done = std::move(done), fresh](LocalAnalytics& self) {
+      if (!fresh) self.lastFetch.fetchTime = Time::UtcNow();
       self.fetched = self.active;
       self.lastFetch.status = services::FetchInfo::Status::Success;
       self.lastFetch.reason = services::FetchInfo::Reason::None;

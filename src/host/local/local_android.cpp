@@ -12,12 +12,11 @@
 #include "engine/io/files.h"
 #include "engine/io/web_request.h"
 #include "engine/scene/scene.h"
+#include "ui/root/ui_manager.h"
 
 namespace nutmeg::host {
 namespace fs = std::filesystem;
 namespace {
-
-constexpr const char* packageName = "com.tarvik.nutmeg";
 
 const std::vector<std::string> audioExtensions{".mp3", ".wav", ".ogg", ".m4a", ".flac", ".aac"};
 
@@ -216,6 +215,8 @@ std::string LocalAndroidLibrary::ReferrerJson() {
 
 void LocalAndroidLibrary::ReferrerTest(const std::string& query) { referrer = query; }
 
-std::string LocalAndroidLibrary::PackageName() { return packageName; }
+std::string LocalAndroidLibrary::PackageName() {
+  return ui::UIManager::instance ? ui::UIManager::AppId() : std::string();
+}
 
 }  // namespace nutmeg::host

@@ -190,9 +190,11 @@ void LoadGameContent::PlayMusic(const data::StagePtr& stage, bool downloadToPlay
   if (loader.preparation.IsRunning() && loader.isOnCourse) return;
   loader.preview.Stop();
   if (showToast) UIToast::ShowLoading("Checking music...", previewToastTime);
-  // Only the loading toast goes: a message shown meanwhile, such as a refused purchase, stays.
-  const auto hideToast = [](const AudioClipPtr&, FileStatus status) {
-    if (status != FileStatus::Download && *UIToast::toastType == ui::ToastType::Loading) {
+  // Only its own loading toast: a message shown meanwhile, such as a gift or a refused purchase,
+  // stays.
+  const auto hideToast = [showToast](const AudioClipPtr&, FileStatus status) {
+    if (showToast && status != FileStatus::Download &&
+        *UIToast::toastType == ui::ToastType::Loading) {
       UIToast::Hide();
     }
   };

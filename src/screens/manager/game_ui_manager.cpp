@@ -88,6 +88,8 @@ void GameUIManager::OnFirstFrame() {
 // The screens
 
 void GameUIManager::IdleGame() {
+  // A run given up before its bar was full must not take the menu away once it is.
+  finishLoading.Stop();
   UILoadGame::Hide();
   if (mainScreen) mainScreen->Show();
   if (inGameScreen) inGameScreen->Hide();

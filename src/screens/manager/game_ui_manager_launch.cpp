@@ -112,8 +112,10 @@ void FillRemoteDefaults() {
 
 /// A value that is missing or does not parse leaves the setting as it is.
 void TakeRemote(const std::string& key, int& setting) {
-  const int value = FirebaseHelper::RemoteGetValueInt(key);
-  if (value != FirebaseHelper::missingNumber) setting = value;
+  const std::string text = FirebaseHelper::RemoteGetValueString(key);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (!text.empty() && error == std::errc() && end == text.data() + text.size()) setting = value;
 }
 
 void TakeRemote(const std::string& key, float& setting) {
