@@ -11,8 +11,8 @@
 #include "engine/render/text_mesh.h"
 #include "scene/field/play_field.h"
 #include "scene/kit/kit.h"
+#include "scene/screens/banner_room.h"
 #include "screens/manager/game_ui_manager.h"
-#include "services/ads/ads_banner_area.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_helper.h"
 #include "ui/controls/ui_toggle.h"
@@ -207,7 +207,7 @@ ui::UIAnimation& BuildDebugPanel(Parent uiRoot, const Managers& managers, PlayFi
                                  services::AdsManager& ads) {
   const Popup popup = PopupPanel(uiRoot, "Debug panel", "Debug", cardSize, theme.looks.danger);
   CloseButton(popup).OnClick(popup.anim, [&anim = popup.anim] { anim.Hide(); });
-  popup.anim.node.Add<services::AdsBannerArea>();
+  KeepClearOfTheBanner(popup);
 
   ScrollRect& scroll = ScrollList(popup.card, "List", 8).Stretched(listMargins);
   Node& list = *scroll.content;
