@@ -36,11 +36,11 @@ constexpr Edges listMargins{theme.margin, theme.margin + rowHeight + theme.gap, 
 
 constexpr TypeStyle logStyle{14, FontWeight::Bold, theme.text};
 
-// The frame rate, in world units before the camera: small digits in its lower left corner.
+// The frame rate, in world units before the camera: small digits below the pause button.
 constexpr float readoutDistance = 2;
-constexpr Vec3 readoutCorner{-0.55f, -0.95f, readoutDistance};
-constexpr float digitSize = 0.07f;
-constexpr float digitSpacing = 0.14f;
+constexpr Vec3 readoutCorner{0.13f, 0.76f, readoutDistance};
+constexpr float digitSize = 0.06f;
+constexpr float digitSpacing = 0.12f;
 
 Node& SwitchRow(Parent list, const std::string& name, SpritePtr icon, const Caption& caption) {
   Node& row = SettingRow(list, name + " row", std::move(icon), caption).Sized(rowWidth, rowHeight);
