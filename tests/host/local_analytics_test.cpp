@@ -84,6 +84,17 @@ TEST_F(LocalAnalyticsTest, ABadRemoteDocumentLeavesTheDefaults) {
   }
 }
 
+TEST_F(LocalAnalyticsTest, OverlappingFetchesAreEachAnswered) {
+  const auto analytics = std::make_shared<host::LocalAnalytics>(
+      dataFolder.Path(), server.Serve("/config", R"({"speed": 2})"));
+  int answers = 0;
+  analytics->Fetch(0, [&](const services::TaskResult&) { ++answers; });
+  analytics->Fetch(0, [&](const services::TaskResult&) { ++answers; });
+  EXPECT_TRUE(RunUntil([&] { return answers == 2; }, 10));
+  analytics->Activate([](const services::TaskResult&) {});
+  EXPECT_EQ(analytics->Value("speed").integer, 2);
+}
+
 TEST_F(LocalAnalyticsTest, WithoutAnAddressTheDefaultsHold) {
   StartUp();
   EXPECT_THAT(reports, ElementsAre(FirebaseStatus::Completed));

@@ -240,6 +240,33 @@ TEST_F(AdsTest, MaxAsDefaultHandsRequestsToIronOnlyWhenItIsReady) {
   EXPECT_THAT(analytics->events, IsEmpty());
 }
 
+TEST_F(AdsTest, AListWithoutAServingNetworkAnswersNotAvailable) {
+  ads->adsNetWork = {AdMobile::ADMOD};
+  EXPECT_EQ(AdsManager::DefaultNetwork(), AdMobile::ADMOD);
+  Results results;
+  AdsManager::ShowVideoReward(results.Callback(), "Continue", "a");
+  EXPECT_THAT(results.got, ElementsAre(AdEvent::NotAvailable));
+  EXPECT_THAT(mediation->shown, IsEmpty());
+}
+
+TEST_F(AdsTest, FailuresAreSentUnderTheirOwnNamesAndTheBannerIsRetriedOnce) {
+  InitAds();
+  AdsManager::ShowVideoReward({}, "Continue", "a");
+  mediation->onRewardedShowFailed(AdError{7, "gone"});
+  AdsManager::ShowInterstitial({}, "Result", "a");
+  mediation->onInterstitialShowFailed(AdError{8, "gone"});
+  EXPECT_THAT(analytics->EventNames(), Contains("ad_videoreward_load_failed"));
+  EXPECT_THAT(analytics->EventNames(), Contains("ad_interstitial_show_failed"));
+
+  const int loads = mediation->bannerLoads;
+  mediation->onBannerLoadFailed(AdError{509, "No fill"});
+  mediation->onBannerLoadFailed(AdError{509, "No fill"});
+  EXPECT_EQ(mediation->bannerLoads, loads + 1);
+  int reports = 0;
+  for (const auto& name : analytics->EventNames()) reports += name == "banner_fail";
+  EXPECT_EQ(reports, 1);
+}
+
 TEST_F(AdsTest, TheAppKeyIsASettingAndIsNotLogged) {
   InitAds();
   EXPECT_THAT(mediation->appKeys, ElementsAre("android-key"));

@@ -54,6 +54,19 @@ class ItemName final : public Component {
   }
 };
 
+/// "Normal" rests, and "Highlighted" swells the card once: on selection, and on every beat of the
+/// music while the row is selected.
+AnimatorStates RowHighlight() {
+  using enum AnimationClip::Property;
+  AnimatorState normal{.name = "Normal"};
+  normal.clip.loops = true;
+  AnimatorState pulse{.name = "Highlighted", .crossFade = 0.05f, .next = "Normal"};
+  pulse.clip.length = 0.3f;
+  pulse.clip.tracks = {{"", Scale, {{0, Vec3(1)}, {0.35f, Vec3(1.06f)}, {1, Vec3(1)}}}};
+  return std::make_shared<const std::vector<AnimatorState>>(
+      std::vector<AnimatorState>{normal, pulse});
+}
+
 data::ItemUnlockTypeColor RowColours() {
   return {.coinColor = theme.diamond,
           .starColor = theme.gold,
@@ -87,6 +100,8 @@ void BuildRow(Node& root) {
   row.colorType = RowColours();
   Node& card = Card(root, "Card").Stretched();
   row.button = MakeTappable(card);
+  row.anim = card.Add<Animator>();
+  row.anim->states = RowHighlight();
   Image& face = *card.Find("Face")->Get<Image>();
 
   if constexpr (std::same_as<Row, screens::CharacterUI>) {
@@ -189,7 +204,7 @@ Shop& BuildShop(Parent uiRoot, const std::string& name, const char* titleKey, Bu
                      .Sized(104, 38)
                      .At(Anchor::Right, {14, 3});
   // The caption makes room for the reward at the right end.
-  Ref<Node>(video.node.Find("Content"))->Stretch({18, 0, 124, 0});
+  Ref<Node>(video.node.Find("Content"))->Stretch({18, 0, 132, 0});
   shop.coinGetWatchAVideoButton = video;
   shop.coinGetWatchAVideoStatus = LabelOf(reward);
 
