@@ -9,6 +9,8 @@
 #include "driver/song_chooser.h"
 #include "driver/steering_bot.h"
 #include "play/play_test.h"
+#include "screens/manager/game_ui_manager.h"
+#include "ui/panels/ui_animation.h"
 
 namespace nutmeg::test {
 namespace {
@@ -245,6 +247,21 @@ TEST_F(MainRoad, EnoughStarsOpenAGiftWithABallInIt) {
   EXPECT_TRUE(ball->isUnlocked);
   EXPECT_FALSE(Shows("Retro unlocked"));
   UntilResult();
+}
+
+TEST_F(MainRoad, TheBackKeyWaitsUntilTheMenuHasComeIn) {
+  ArrangeSave();
+  Launch();
+  Until(
+      [] {
+        const ui::UIAnimation* menu = screens::GameUIManager::MainScreen();
+        return menu && menu->Status() == ui::UIAnimStatus::IsAnimationShow;
+      },
+      "the menu to come in", 20);
+  game->Back();
+  Until(GameState::Idle);
+  Settle();
+  EXPECT_FALSE(Shows("QUIT!?"));
 }
 
 TEST_F(MainRoad, QuitOnlyWhenThePlayerConfirms) {
