@@ -75,6 +75,23 @@ TEST_F(MainRoad, FirstLaunchGoesStraightIntoASongWhoseRecordsOutliveARelaunch) {
   EXPECT_GT(song.best, 0);
 }
 
+TEST_F(MainRoad, AVideoMultipliesTheRunsDiamondsWhichAreThenCreditedOnce) {
+  Launch();
+  CompleteRun();
+  UntilResult();
+  Tap("MultiplyCoins");
+  // The local video is a card of three seconds.
+  Until([] { return Status().coins == 100; }, "five times the run's 20 diamonds");
+  Settle();
+  EXPECT_FALSE(CanTap("MultiplyCoins"));
+  Tap("Home");
+  Until(GameState::Idle);
+  EXPECT_EQ(Status().coins, 100);
+  game.reset();  // Killed, not quit: the claim itself was saved.
+  LaunchToMenu();
+  EXPECT_EQ(Status().coins, 100);
+}
+
 TEST_F(MainRoad, ALossPastAQuarterOffersAContinueThatCanBeDeclined) {
   FinishFirstLaunch();
   PlaySong();
