@@ -5,6 +5,7 @@
 #include "host/local_test.h"
 #include "services/bridges/picker_helper.h"
 #include "services/bridges/plugin_helper.h"
+#include "services/bridges/referrer_helper.h"
 
 namespace nutmeg::test {
 namespace {
@@ -93,6 +94,14 @@ TEST_F(LocalBridgesTest, BackGoesUpAndCancellingAnswersAFailure) {
   Step();
   EXPECT_THAT(listener->failed, ElementsAre(host::LocalAndroidLibrary::cancelled));
   EXPECT_THAT(listener->picked, IsEmpty());
+}
+
+TEST_F(LocalBridgesTest, TheTestReferrerIsReadBack) {
+  EXPECT_EQ(services::ReferrerHelper::GetJson(), std::nullopt);
+  services::ReferrerHelper::instance->Test();
+  const auto info = services::ReferrerHelper::utmInfo.value();
+  EXPECT_EQ(info.utmSource, "store");
+  EXPECT_EQ(info.utmCampaign, "spring_match");
 }
 
 TEST_F(LocalBridgesTest, SharingPutsTheTextAndTheFileInTheOutbox) {

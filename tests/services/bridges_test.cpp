@@ -96,13 +96,13 @@ TEST_F(BridgesTest, ThePickersAnswersArePassedOnEachTime) {
 }
 
 TEST_F(BridgesTest, TheReferrerIsReadFromEscapedJson) {
-  library->referrer = "%7B%22utmSource%22%3A%22google%22%7D";
+  library->referrer = "%7B%22utmSource%22%3A%22store%22%7D";
   const auto info = ReferrerHelper::GetJson();
   ASSERT_TRUE(info);
-  EXPECT_EQ(info->utmSource, "google");
+  EXPECT_EQ(info->utmSource, "store");
   EXPECT_EQ(info->utmMedium, std::nullopt);
   library->referrer = "not json";
-  EXPECT_EQ(ReferrerHelper::GetJson()->utmSource, "google");
+  EXPECT_EQ(ReferrerHelper::GetJson()->utmSource, "store");
   EXPECT_EQ(Logged("Referrer GetJson [json.exception"), 1);
 }
 
