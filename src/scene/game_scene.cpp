@@ -9,6 +9,7 @@
 #include "scene/screens/splash_screen.h"
 #include "scene/wiring/managers.h"
 #include "scene/wiring/run_seams.h"
+#include "scene/wiring/services.h"
 
 namespace nutmeg::scene {
 namespace {
@@ -21,12 +22,15 @@ gameplay::GameControlType ControlTypeOf(ControlMode control) {
 // Components are called in this order, and what is built later on the canvas lies on top.
 void BuildGame(Node& root, const GameOptions& options) {
   const Managers managers = BuildManagers(root);
+  services::AdsManager& ads = AddServices(root, options.services);
   PlayField& field = BuildPlayField(root, ControlTypeOf(options.control));
   ConnectRun(field, managers);
   Node& ui = BuildUiRoot(root).node;
 
   // Screens
   BuildInGameScreen(ui, options.control);
+
+  AddServiceOverlays(ui, ads);
 
   // Popups
 

@@ -97,6 +97,8 @@ constexpr Command commands[] = {
      [](Call& call) { call.driver.Tap(call.arguments.Rest()); }},
     {"steer", "[OFFSET|off]", "from now on a bot plays, aiming OFFSET units beside each target",
      Steer},
+    {"pick", "FILE...", "answers the open file picker with that file",
+     [](Call& call) { call.driver.Pick(call.arguments.Rest()); }},
     {"network", "on|off", "connects or disconnects the device",
      [](Call& call) { call.driver.SetNetwork(call.arguments.OnOrOff()); }},
     {"background", "", "leaves the game", [](Call& call) { call.driver.SetBackground(true); }},
