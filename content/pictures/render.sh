@@ -35,6 +35,7 @@ render_sheet() {
 render_sheet icons.svg pictures/icons 5
 render_sheet icons_colour.svg pictures/icons 1
 render_sheet shapes.svg pictures/ui 2
+render_sheet cards.svg pictures/ui 2
 render_sheet brand.svg pictures/ui 2
 render_sheet backgrounds.svg pictures/backgrounds 2
 render_sheet items.svg pictures/items 1.5

@@ -2,6 +2,7 @@
 #include "host/common/command_line.h"
 #include "host/desktop/desktop_host.h"
 #include "host/desktop/machine.h"
+#include "host/local/local_services.h"
 #include "scene/game_scene.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
   return host::RunProgram(program, argc, argv, [&] {
     host::DesktopHost desktop(dataFolder ? *dataFolder : host::DefaultDataFolder());
     const App app(desktop);
-    scene::BuildGameScene(options);
+    scene::GameOptions game = options;
+    game.services = host::LocalServices();
+    scene::BuildGameScene(game);
     desktop.Run();
   });
 }

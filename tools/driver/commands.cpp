@@ -7,6 +7,7 @@
 #include "core/state/game_state_manager.h"
 #include "driver/arguments.h"
 #include "driver/monkey.h"
+#include "driver/song_chooser.h"
 #include "driver/status.h"
 #include "driver/steering_bot.h"
 #include "engine/base/text.h"
@@ -95,8 +96,14 @@ constexpr Command commands[] = {
     {"back", "", "presses the back key", [](Call& call) { call.driver.Back(); }},
     {"tap", "NAME...", "taps the control of that name or text; fails if hidden or covered",
      [](Call& call) { call.driver.Tap(call.arguments.Rest()); }},
+    {"song", "[ID]", "drags the song list to that song (no id: the empty slot) and taps it",
+     [](Call& call) {
+       ChooseSong(call.driver, call.arguments.IsEmpty() ? "" : call.arguments.Word());
+     }},
     {"steer", "[OFFSET|off]", "from now on a bot plays, aiming OFFSET units beside each target",
      Steer},
+    {"pick", "FILE...", "answers the open file picker with that file",
+     [](Call& call) { call.driver.Pick(call.arguments.Rest()); }},
     {"network", "on|off", "connects or disconnects the device",
      [](Call& call) { call.driver.SetNetwork(call.arguments.OnOrOff()); }},
     {"background", "", "leaves the game", [](Call& call) { call.driver.SetBackground(true); }},

@@ -6,6 +6,8 @@
 #include "engine/io/files.h"
 #include "engine/render/graphics.h"
 #include "host/common/data_folder.h"
+#include "host/local/local_services.h"
+#include "scene/overlays/file_picker.h"
 
 namespace nutmeg::driver {
 
@@ -17,7 +19,9 @@ Driver::Driver(const DriverOptions& options)
       frameTime(1.f / static_cast<float>(options.framesPerSecond)) {
   Notify(options.arrangeDevice, host);
   app = std::make_unique<App>(host);
-  options.buildScene(options.game);
+  scene::GameOptions game = options.game;
+  if (!game.services.analytics) game.services = host::LocalServices();
+  options.buildScene(game);
   Step();
 }
 
@@ -82,6 +86,14 @@ void Driver::MoveOver(Vec2 to, int frameCount) {
   for (int i = 1; i <= frameCount; ++i) {
     Move(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frameCount)));
   }
+}
+
+void Driver::Pick(const std::string& path) {
+  scene::FilePickerBrowser* picker = scene::FilePickerBrowser::current.Get();
+  if (!picker || !app->IsCovered()) throw Failure("There is no file picker open");
+  if (!Files::Exists(path)) throw Failure("There is no file " + path);
+  picker->Choose(path);
+  Step();
 }
 
 void Driver::SetNetwork(bool on) {

@@ -59,6 +59,9 @@ class Driver {
   bool FingerIsDown() const { return fingerIsDown; }
   Vec2 Finger() const { return finger; }
 
+  /// Answers the open file picker with that file, as tapping it would, and runs a frame. Throws
+  /// `Failure` when no picker is open or there is no such file.
+  void Pick(const std::string& path);
   void SetNetwork(bool on);
   void SetBackground(bool background);
   /// Writes the picture as a PNG file.

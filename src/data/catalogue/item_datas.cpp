@@ -178,11 +178,14 @@ auto ItemDatas<T>::ItemsWithProgress() const -> List {
 
 template <class T>
 std::vector<ItemSave> ItemDatas<T>::ItemSaveList() const {
+  // A shop's refresh may have cleared every mark, and a preview may have marked another item: the
+  // saved mark is the current item's, so that the choice comes back as it was.
+  const Item chosen = IsNamed(current) ? current : Item();
   std::vector<ItemSave> records;
   for (const Item& item : ItemsWithProgress()) {
     records.push_back({.id = item->id,
                        .isUnlocked = item->isUnlocked,
-                       .isSelected = item->isSelected,
+                       .isSelected = chosen ? item == chosen : item->isSelected,
                        .count = item->count,
                        .unlockPay = item->unlockPay});
   }

@@ -159,6 +159,12 @@ void AddPauseCard(UIInGame& inGame) {
   pause.card.Find("Face")->Get<Image>()->blocksPointer = true;
 
   inGame.resumeButton = PrimaryButton(pause.card, "Resume", Localized("base_Resume"), icons.play)
+                            .OnClick(inGame,
+                                     [] {
+                                       if (GameStateManager::CurrentState() == GameState::Pause) {
+                                         GameStateManager::Play();
+                                       }
+                                     })
                             .At(Anchor::Top, popupHeaderHeight + theme.gap);
   inGame.backButton = SecondaryButton(pause.card, "Home", Localized("base_Home"), icons.home)
                           .At(Anchor::Bottom, 38);

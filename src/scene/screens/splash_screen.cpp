@@ -6,7 +6,9 @@ namespace nutmeg::scene {
 
 ui::UIAnimation& BuildSplashScreen(Parent uiRoot) {
   auto& splash = Panel(uiRoot, "Splash", ui::UIAnimation::NavigationType::None);
+  // Up from the start, so that the launch's hide takes it away.
   splash.hideAtStart = false;
+  splash.SetStatus(ui::UIAnimStatus::IsShow);
   splash.timeAnimationOut = 0.3f;
 
   auto& picture = Picture(splash, "Picture", shapes.splash).Stretched();

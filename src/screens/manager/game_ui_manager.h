@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "core/state/game_manager_base.h"
 #include "engine/base/date_time.h"
 #include "engine/tween/tween.h"
+#include "services/analytics/analytics_sdk.h"
 #include "ui/panels/ui_animation.h"
 
 namespace nutmeg::screens {
@@ -34,6 +37,9 @@ class GameUIManager final : public core::GameManagerBase<GameUIManager> {
   /// Offers the action of the last push message, if there is one, and calls `onDone` at once.
   static void CheckNotificationCloud(const Action& onDone);
   static void CheckNotificationLocal(const Action& onDone);
+  /// Acts on the message's first key of "coin", "weapon", "limitedOffer" and "url", and then calls
+  /// `onDone` at once, with any gift or box over the menu.
+  static void OfferPushAction(const services::PushMessage& message, const Action& onDone);
 
   // For buttons.
   void Play();
@@ -70,18 +76,27 @@ class GameUIManager final : public core::GameManagerBase<GameUIManager> {
 
   // The launch, in game_ui_manager_launch.cpp.
   Routine LoadGameData();
+  Routine BuildSongList();
   Routine WaitForOpenAd();
+  /// Takes the back key as "Later", if the update box is waiting for an answer.
+  bool AnswerUpdateBox();
   void PlayFirstSong();
   void OpenMenu();
   void CompleteLaunch();
+  static void OfferGift(int coins, const std::string& title, const std::string& body);
+  static void OfferLink(const std::string& url, const std::string& title, const std::string& body);
 
   Routine FinishLoading();
   void InitAndPlay();
   void CancelPendingSteps();
-  void EndRun(const std::string& crowdSound, core::GameState waiting, void (*end)());
+  /// Goes from `waiting` on to the end of the run after a moment, unless the state moves on first.
+  void EndRun(core::GameState waiting, void (*end)());
   void AnswerBackKey();
+  void RefillSongList();
+  void RefillCharacterShop();
 
   DateTime startLoadTime;
+  bool isAskingToUpdate = false;
   RoutineHandle autoPlay;
   RoutineHandle finishLoading;
   /// The step from the end of a run to its result.

@@ -13,8 +13,8 @@ class UINewUnlock;
 class UIReward;
 
 /// The result of a run. It counts up the stars, the score and the other numbers, raises the song's
-/// records, offers to multiply the coins earned, and suggests up to two songs. Leaving it, also by
-/// quitting the game, credits the coins.
+/// records, offers to multiply the coins earned, and suggests up to two songs. Leaving it credits
+/// the coins.
 class UIGameOver final : public UIGameOverBase<UIGameOver> {
  public:
   std::vector<Ref<Image>> starImages;
@@ -66,7 +66,6 @@ class UIGameOver final : public UIGameOverBase<UIGameOver> {
 
  private:
   void OnFirstFrame() override;
-  void OnApplicationQuit() override;
 
   void InitResultData() override;
   void EarnCoins();

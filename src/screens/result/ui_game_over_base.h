@@ -109,7 +109,6 @@ class GameOverScreenBase : public Component {
   Routine DORebornCountDown();
   void StepCountDown();
   void ShowSecondsLeft();
-  void CloseOffer();
   void Reborn();
 
   data::RebornType rebornType = data::RebornType::Continue;
@@ -117,6 +116,9 @@ class GameOverScreenBase : public Component {
   /// From when the offer starts to show until it is answered.
   bool isOfferOpen = false;
   float rebornElapsedTime = 0;
+  /// The fraction of the countdown left, as last drawn, and the count shown and just computed.
+  float delta = 0;
+  std::string timeStr, timeStrLast;
   RoutineHandle countDown;
 };
 

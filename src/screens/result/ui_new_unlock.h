@@ -33,6 +33,8 @@ class UINewUnlock final : public Component {
   void Hide();
 
  private:
+  void OnCreate() override;
+
   bool inUse = false;
 };
 

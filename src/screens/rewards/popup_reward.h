@@ -54,6 +54,7 @@ class PopupReward final : public Component {
   void OnCreate() override;
 
   void Wrap(const std::string& title, const std::string& description, SpritePtr spriteReward);
+  void Rewire();
   void OfferToOpen(bool canClamp, bool canClampByAd);
   void ClampByVideo();
   void Reveal(float timeAnimation);
@@ -61,7 +62,9 @@ class PopupReward final : public Component {
 
   Action onClamp, onSelect;
   bool autoHideOnClamp = true;
+  /// Its gift has not opened yet; and it is opening.
   bool isClosed = false;
+  bool isOpening = false;
   Tween shake, autoHide;
 };
 

@@ -49,7 +49,8 @@ class PopupStage final : public Component {
   static SpritePtr DefaultThumb();
   /// Null when there is no such picture.
   static SpritePtr SongThumb(const std::string& idThumb);
-  /// Starts the song of that row, or else of the current one.
+  /// Makes the row current, and starts its song, or else the current row's. Only in `Idle`, and
+  /// never for the empty slot.
   static void Play(StageUI* stageUI = nullptr);
   /// Centres a row, previews it and reports.
   static void ScrollTo(int index, Action onDone = {});
@@ -122,15 +123,15 @@ class PopupStage final : public Component {
   void GiveUpOwnSong();
   void OfferNextSlot();
   void Refill(const data::StageData& song) const;
-  bool IsInFront() const;
+  // The file picker, in popup_stage_picker.cpp.
+  void ConnectPicker();
+  void OpenPicker();
 
   static inline ClassWide<int> defaultIndexThumb{-1};
   static inline ClassWide<std::unordered_map<std::string, SpritePtr>> songThumbs;
 
   Ref<StageUI> currentUI;
   std::vector<Ref<StageUI>> objList;
-  /// The song last asked for as a preview, which may be heard as the menu's own tune.
-  data::StagePtr previewed;
   std::size_t indexOnBeat = 0;
   RoutineHandle doInitRoutine, doFillDataRoutine;
   DateTime lastSuggestionTime;

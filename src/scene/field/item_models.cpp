@@ -1,0 +1,185 @@
+#include "scene/field/item_models.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "data/store/data_manager.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "gameplay/environment/enviroiment_manager.h"
+#include "scene/field/field_layout.h"
+
+namespace nutmeg::scene {
+namespace {
+
+using field::ballRadius;
+using field::footballerHeight;
+
+void AddMesh(Node& node, const MeshBuilder& shape) {
+  auto& renderer = node.Add<MeshRenderer>();
+  renderer.mesh = shape.Build();
+  renderer.sharedMaterial = std::make_shared<Material>();
+}
+
+// Balls
+
+struct BallLook {
+  Color body, band;
+};
+
+/// The body, with a band round its middle and a cap at each pole in the second colour.
+Template Ball(const std::string& name, BallLook look) {
+  return {name, [look](Node& node) {
+            MeshBuilder shape;
+            shape.Paint(look.body).Icosphere(ballRadius, 2);
+            for (Mesh::Vertex& vertex : shape.Vertices()) {
+              const float height = std::abs(vertex.position.y) / ballRadius;
+              if (height < 0.22f || height > 0.86f) vertex.color = look.band;
+            }
+            AddMesh(node, shape);
+          }};
+}
+
+// Characters
+
+struct Kit {
+  Color shirt, shorts, socks, skin, hair;
+};
+
+/// Stands on the origin and faces +z.
+Template Footballer(const std::string& name, Kit kit) {
+  return {name, [kit](Node& node) {
+            constexpr float h = footballerHeight;
+            MeshBuilder shape;
+            for (const float side : {-1.f, 1.f}) {
+              shape.Paint(kit.socks).At({side * 0.1f, h * 0.14f, 0}).Box({0.12f, h * 0.28f, 0.13f});
+              shape.Paint(kit.skin).At({side * 0.1f, h * 0.33f, 0}).Box({0.11f, h * 0.12f, 0.11f});
+              shape.Paint(kit.shirt)
+                  .At({side * 0.27f, h * 0.63f, 0}, {0, 0, side * 12})
+                  .Box({0.1f, h * 0.26f, 0.12f});
+            }
+            shape.Paint(kit.shorts).At({0, h * 0.45f, 0}).Box({0.36f, h * 0.14f, 0.22f});
+            shape.Paint(kit.shirt)
+                .At({0, h * 0.52f, 0})
+                .TaperedBox({0.36f, 0.2f}, {0.44f, 0.24f}, h * 0.26f);
+            shape.Paint(kit.skin).At({0, h * 0.86f, 0}).Sphere(0.13f);
+            shape.Paint(kit.hair).At({0, h * 0.93f, -0.02f}).Box({0.24f, 0.09f, 0.24f});
+            AddMesh(node, shape);
+          }};
+}
+
+// Themes
+
+struct Stadium {
+  Color sky, light, ambient, fog, grass;
+};
+
+/// Puts the stadium's colours on the sky, the light and the grass when it is shown.
+class StadiumLook final : public Component {
+ public:
+  StadiumLook(PlayField& field, Stadium look) : field(field), look(look) {}
+
+ private:
+  void OnEnable() override {
+    if (!field) return;
+    if (Camera* camera = field->camera) camera->backgroundColor = look.sky;
+    if (DirectionalLight* light = field->light) {
+      light->color = look.light;
+      light->skyAmbient = look.ambient;
+      light->fogColor = look.fog;
+    }
+    if (!field->surroundings) return;
+    for (Node* tile : field->surroundings->grassTfs) {
+      auto* renderer = tile ? tile->Get<MeshRenderer>() : nullptr;
+      if (renderer && renderer->sharedMaterial) renderer->sharedMaterial->color = look.grass;
+    }
+  }
+
+  Ref<PlayField> field;
+  Stadium look;
+};
+
+Template Theme(const std::string& name, PlayField& field, Stadium look) {
+  const Ref<PlayField> at = field;
+  return {name, [at, look](Node& node) {
+            if (at) node.Add<StadiumLook>(*at, look);
+          }};
+}
+
+const std::map<std::string, BallLook, std::less<>>& Balls() {
+  static const std::map<std::string, BallLook, std::less<>> balls{
+      {"ball_classic", {Color::white, Color::Hex(0x1B2A6B)}},
+      {"ball_retro", {Color::Hex(0xC98B4A), Color::Hex(0x6B3F1D)}},
+      {"ball_sunburst", {Color::Hex(0xFFD23C), Color::Hex(0xFF7A1A)}},
+      {"ball_ocean", {Color::Hex(0x1E7CE6), Color::Hex(0x5FF2F0)}},
+      {"ball_candy", {Color::Hex(0xFF7FC8), Color::white}},
+      {"ball_neon", {Color::Hex(0xB6F23A), Color::Hex(0x8A2BE2)}},
+      {"ball_magma", {Color::Hex(0x3A0D0D), Color::Hex(0xFF5A1F)}},
+      {"ball_gold", {Color::Hex(0xFFC93C), Color::Hex(0xFFF4C2)}},
+  };
+  return balls;
+}
+
+const std::map<std::string, Kit, std::less<>>& Kits() {
+  const Color skin = Color::Hex(0xF1C29B);
+  const Color dark = Color::Hex(0x1B1F33);
+  static const std::map<std::string, Kit, std::less<>> kits{
+      {"char_rookie",
+       {Color::Hex(0x4FB8FF), Color::white, Color::Hex(0x4FB8FF), skin, Color::Hex(0x6B3F1D)}},
+      {"char_captain",
+       {Color::Hex(0xE23B4A), Color::white, Color::Hex(0xE23B4A), Color::Hex(0xC99070), dark}},
+      {"char_blaze",
+       {Color::Hex(0xFF8A1F), dark, Color::Hex(0xFF8A1F), skin, Color::Hex(0xF0302A)}},
+      {"char_nova",
+       {Color::Hex(0x8A4FFF), Color::Hex(0xFFD23C), Color::Hex(0x8A4FFF), Color::Hex(0x8D5A3B),
+        Color::Hex(0xFFD23C)}},
+      {"char_frost",
+       {Color::Hex(0xE8F6FF), Color::Hex(0x5FB8E6), Color::white, skin, Color::Hex(0xBFE8FF)}},
+      {"char_legend",
+       {Color::Hex(0x0E9F5B), Color::Hex(0xFFC93C), Color::Hex(0x0E9F5B), Color::Hex(0xB07A55),
+        dark}},
+  };
+  return kits;
+}
+
+const std::map<std::string, Stadium, std::less<>>& Stadiums() {
+  static const std::map<std::string, Stadium, std::less<>> stadiums{
+      {"theme_night",
+       {Color::Hex(0x0B1437), Color::white, Color(0.5f, 0.5f, 0.55f), Color::Hex(0x0B1437),
+        Color::white}},
+      {"theme_sunset",
+       {Color::Hex(0x6A2C70), Color::Hex(0xFFC38A), Color(0.62f, 0.45f, 0.45f),
+        Color::Hex(0xF07C5A), Color::Hex(0xFFE2B8)}},
+      {"theme_winter",
+       {Color::Hex(0x9DB8D9), Color::Hex(0xEAF4FF), Color(0.62f, 0.66f, 0.72f),
+        Color::Hex(0xDDE8F5), Color::Hex(0xD8F0E6)}},
+      {"theme_neon",
+       {Color::Hex(0x12002E), Color::Hex(0xD9B3FF), Color(0.45f, 0.35f, 0.6f), Color::Hex(0x3A0A5E),
+        Color::Hex(0x9FE8FF)}},
+  };
+  return stadiums;
+}
+
+template <class Catalogue, class Looks, class Make>
+void Dress(const std::shared_ptr<Catalogue>& catalogue, const Looks& looks, Make make) {
+  if (!catalogue) return;
+  for (const auto& item : catalogue->list) {
+    const auto look = looks.find(item->gameObjectName);
+    if (look != looks.end()) item->gameObject = make(item->gameObjectName, look->second);
+  }
+}
+
+}  // namespace
+
+void DressShopItems(PlayField& field) {
+  data::DataManager::OnLoaded.Add(field, [&field] {
+    using data::DataManager;
+    Dress(DataManager::BallDatas(), Balls(), Ball);
+    Dress(DataManager::CharacterDatas(), Kits(), Footballer);
+    Dress(DataManager::ThemeDatas(), Stadiums(),
+          [&field](const std::string& name, Stadium look) { return Theme(name, field, look); });
+  });
+}
+
+}  // namespace nutmeg::scene

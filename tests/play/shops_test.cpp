@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include <ranges>
+
+#include "data/store/data_manager.h"
+#include "driver/screen_reader.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "play/play_test.h"
+
+namespace nutmeg::test {
+namespace {
+
+using data::DataManager;
+
+constexpr int diamonds = 300;
+constexpr int stars = 30;
+
+class Shops : public PlayTest {
+ protected:
+  void SetUp() override {
+    // The stars are counted over the songs.
+    ArrangeSave([this](data::GameData& game) {
+      game.user->SetTotalCoin(startDiamonds);
+      for (const auto& stage : DataManager::StageDatas()->list | std::views::take(stars / 3)) {
+        stage->isUnlocked = true;
+        stage->star = 3;
+      }
+    });
+    LaunchToMenu();
+  }
+
+  /// Whether the pitch shows the model of that item.
+  static bool OnThePitch(const std::string& model) {
+    const Node* shown = Scene::Root().Find(model);
+    return shown && shown->IsActiveInScene();
+  }
+
+  int startDiamonds = diamonds;
+
+  static std::string Chosen() {
+    return DataManager::CurrentBall()->id + " " + DataManager::CurrentCharacter()->id + " " +
+           DataManager::CurrentTheme()->id;
+  }
+
+  /// Opens a shop, and waits for its strip to glide to the suggested row.
+  void Open(const std::string& tile) {
+    Tap(tile);
+    Settle();
+    Wait(0.5);
+  }
+
+  /// Swipes the strip until the card of that item can be tapped, and taps it.
+  void Choose(const std::string& item) {
+    for (const float swipe : {-260.f, -260.f, -260.f, 260.f, 260.f, 260.f, 260.f, 260.f, 260.f}) {
+      if (CanTap(item)) break;
+      const Vec2 from = driver::PointOfControl("Card");
+      game->Down(from);
+      game->MoveOver(from + Vec2(swipe, 0), 12);
+      game->Up();
+      Wait(1);
+    }
+    Tap(item);
+  }
+};
+
+TEST_F(Shops, BuyUnlockAndChooseABallACharacterAndATheme) {
+  // A ball bought with diamonds is chosen at once.
+  Open("Balls");
+  Choose("Sunburst");
+  EXPECT_TRUE(OnThePitch("ball_sunburst")) << "the preview";
+  Tap("Buy");
+  UntilShown("Congratulation! Let's play!!!");
+  EXPECT_EQ(Status().coins, diamonds - 60);
+  Tap("Back");
+  Settle();
+  EXPECT_TRUE(CanTap("Balls")) << "the menu is back";
+
+  // A character priced in stars is unlocked by the stars, and chosen by leaving on it.
+  Open("Characters");
+  Choose("Nova");
+  EXPECT_TRUE(CanTap("Play")) << "unlocked already";
+  EXPECT_TRUE(OnThePitch("char_nova"));
+  Back();
+  Settle();
+
+  // A theme bought with diamonds, and played at once.
+  Open("Themes");
+  Choose("Sunset");
+  Tap("Buy");
+  EXPECT_EQ(Status().coins, diamonds - 60 - 80);
+  Tap("Play");
+  Until(GameState::Ready, 20);
+  EXPECT_FALSE(CanTap("Balls")) << "the menu stays away";
+  EXPECT_EQ(Chosen(), "ball_sunburst char_nova theme_sunset");
+  for (const char* model : {"ball_sunburst", "char_nova", "theme_sunset"}) {
+    EXPECT_TRUE(OnThePitch(model)) << model;
+  }
+  const Node* rig = Scene::Root().Find("Camera rig");
+  EXPECT_NE(rig->Find("Camera")->Get<Camera>()->backgroundColor, Color::Hex(0x0B1437))
+      << "no night sky";
+
+  Back();
+  Relaunch();
+  EXPECT_EQ(Chosen(), "ball_sunburst char_nova theme_sunset");
+  for (const char* model : {"ball_sunburst", "char_nova", "theme_sunset"}) {
+    EXPECT_TRUE(OnThePitch(model)) << model;
+  }
+  EXPECT_EQ(Status().coins, diamonds - 60 - 80);
+}
+
+TEST_F(Shops, VideosUnlockACharacterAndEarnDiamonds) {
+  Open("Characters");
+  Choose("Blaze");
+  for (const char* left : {"2", "1"}) {
+    EXPECT_TRUE(Shows(left)) << "videos still to watch";
+    Tap("Watch");
+    Wait(4);
+  }
+  UntilShown("Congratulation! Let's play!!!");
+  EXPECT_TRUE(CanTap("Play"));
+  EXPECT_EQ(DataManager::CurrentCharacter()->id, "char_blaze");
+
+  Tap("Free diamonds");
+  Wait(4);
+  Until([] { return Status().coins == diamonds + 35; }, "the diamonds of the video");
+  Back();
+  Settle();
+
+  // Each video was saved at once.
+  Launch();
+  Until(GameState::Idle, 20);
+  EXPECT_EQ(DataManager::CurrentCharacter()->id, "char_blaze");
+}
+
+class ShopsWithFewDiamonds : public Shops {
+ protected:
+  ShopsWithFewDiamonds() { startDiamonds = 50; }
+};
+
+TEST_F(ShopsWithFewDiamonds, ALockedItemIsOnlyPreviewedAndLeavingGivesTheChoiceBack) {
+  for (const bool byBackKey : {false, true}) {
+    Open("Balls");
+    Choose("Gold");
+    EXPECT_TRUE(OnThePitch("ball_gold"));
+    Tap("Buy");
+    UntilShown("Not enought diamonds...!");
+    EXPECT_EQ(Status().coins, startDiamonds);
+    byBackKey ? Back() : Tap("Back");
+    Settle();
+    EXPECT_TRUE(CanTap("Balls"));
+    EXPECT_EQ(DataManager::CurrentBall()->id, "ball_classic");
+    EXPECT_TRUE(OnThePitch("ball_classic")) << "the choice is back on the pitch";
+    EXPECT_FALSE(DataManager::BallDatas()->Find("ball_gold")->isSelected);
+  }
+}
+
+TEST_F(Shops, TheChoiceSurvivesASaveWhileAShopIsOpen) {
+  Open("Characters");
+  Choose("Legend");
+  Back();
+  Settle();
+  ASSERT_EQ(DataManager::CurrentCharacter()->id, "char_legend");
+
+  // Every opening refreshes the rows, which clears their marks; the save still keeps the choice.
+  Open("Characters");
+  Choose("Captain");
+  game->SetBackground(true);
+  Launch();  // killed in the background
+  Until(GameState::Idle, 20);
+  EXPECT_EQ(DataManager::CurrentCharacter()->id, "char_legend");
+  EXPECT_TRUE(OnThePitch("char_legend"));
+}
+
+}  // namespace
+}  // namespace nutmeg::test
