@@ -13,6 +13,8 @@
 #include "engine/io/resources.h"
 #include "music/analysis/rhythm_analysis.h"
 #include "music/chart/midi_helper.h"
+#include "music/midi/midi_events.h"
+#include "music/midi/midi_file_reader.h"
 #include "score_reader.h"
 #include "support/engine_test.h"
 
@@ -135,6 +137,15 @@ TEST_F(Songs, AreLongEnoughAndDoNotClip) {
     const AudioClipPtr clip = LoadAudioClip("tracks/" + stage->id);
     EXPECT_THAT(clip->Length(), testing::AllOf(testing::Ge(70), testing::Le(120)));
     EXPECT_LT(NoteTimes(stage->id).back() + 1, clip->Length());
+    EXPECT_GT(NoteTimes(stage->id).front(), 3);
+
+    // Every note-on opens a note: a note ends with a note-off of its own.
+    const MidiFile notes =
+        MidiFileReader::FromBytes(Resources::Read("tracks/" + stage->id + ".mid").value());
+    for (const MidiTrack& track : notes.Tracks()) {
+      for (const events::NoteOnEvent* on : track.All<events::NoteOnEvent>())
+        EXPECT_GT(on->velocity, 0);
+    }
     const float peak = PeakOf(Resources::Find("tracks/" + stage->id, {".mp3"}).value());
     EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.95f)));
   }
