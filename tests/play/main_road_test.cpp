@@ -9,6 +9,8 @@
 #include "driver/song_chooser.h"
 #include "driver/steering_bot.h"
 #include "play/play_test.h"
+#include "screens/manager/game_ui_manager.h"
+#include "ui/panels/ui_animation.h"
 
 namespace nutmeg::test {
 namespace {
@@ -71,6 +73,23 @@ TEST_F(MainRoad, FirstLaunchGoesStraightIntoASongWhoseRecordsOutliveARelaunch) {
   EXPECT_EQ(song.stars, 3);
   EXPECT_EQ(song.best, result.score);
   EXPECT_GT(song.best, 0);
+}
+
+TEST_F(MainRoad, AVideoMultipliesTheRunsDiamondsWhichAreThenCreditedOnce) {
+  Launch();
+  CompleteRun();
+  UntilResult();
+  Tap("MultiplyCoins");
+  // The local video is a card of three seconds.
+  Until([] { return Status().coins == 100; }, "five times the run's 20 diamonds");
+  Settle();
+  EXPECT_FALSE(CanTap("MultiplyCoins"));
+  Tap("Home");
+  Until(GameState::Idle);
+  EXPECT_EQ(Status().coins, 100);
+  game.reset();  // Killed, not quit: the claim itself was saved.
+  LaunchToMenu();
+  EXPECT_EQ(Status().coins, 100);
 }
 
 TEST_F(MainRoad, ALossPastAQuarterOffersAContinueThatCanBeDeclined) {
@@ -245,6 +264,21 @@ TEST_F(MainRoad, EnoughStarsOpenAGiftWithABallInIt) {
   EXPECT_TRUE(ball->isUnlocked);
   EXPECT_FALSE(Shows("Retro unlocked"));
   UntilResult();
+}
+
+TEST_F(MainRoad, TheBackKeyWaitsUntilTheMenuHasComeIn) {
+  ArrangeSave();
+  Launch();
+  Until(
+      [] {
+        const ui::UIAnimation* menu = screens::GameUIManager::MainScreen();
+        return menu && menu->Status() == ui::UIAnimStatus::IsAnimationShow;
+      },
+      "the menu to come in", 20);
+  game->Back();
+  Until(GameState::Idle);
+  Settle();
+  EXPECT_FALSE(Shows("QUIT!?"));
 }
 
 TEST_F(MainRoad, QuitOnlyWhenThePlayerConfirms) {

@@ -122,6 +122,8 @@ TEST_F(OwnSongs, ABadFileIsRefusedWithItsMessageAndChangesNothing) {
     DataManager::StageDatas()->list.push_back(taken);
   });
   LaunchToMenu();
+  // The note file cannot be written where a folder of its name stands.
+  fs::create_directory(PathOf("Blocked.mid"));
   const std::size_t songs = SongCount();
   struct Case {
     std::string file;
@@ -136,6 +138,7 @@ TEST_F(OwnSongs, ABadFileIsRefusedWithItsMessageAndChangesNothing) {
       {FileOf("Letter.mp3", Bytes{'D', 'e', 'a', 'r', ' ', 'a', 'l', 'l'}),
        "Something wrong... fail"},
       {MusicFile(".mp3"), "Something wrong... try another song!"},
+      {MusicFile("Blocked.mp3"), "Something wrong... try another song!"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.file);
@@ -146,7 +149,11 @@ TEST_F(OwnSongs, ABadFileIsRefusedWithItsMessageAndChangesNothing) {
     EXPECT_EQ(Song("")->name, "Play my favorite song");
     EXPECT_EQ(State(), GameState::Idle);
     if (each.message.starts_with("Taken")) Tap("Ok");
+    Until([&] { return !Shows(each.message); }, "the message to go");
   }
+  EXPECT_EQ(Logged("Create file Blocked.mid success False"), 1) << "The blocked note file";
+  // The note-file writer reports its failure to the log as an exception.
+  expectedExceptions = 1;
 }
 
 TEST_F(OwnSongs, NamesWithBlanksDashesDotsAndOtherLettersMakeSongs) {
