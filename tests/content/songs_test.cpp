@@ -89,11 +89,11 @@ float LongestGapInTheChart(const std::vector<float>& score, const std::vector<On
 }
 
 /// Holds a full band mix to the onsets of its score: each one found within 50 ms, and the tempo
-/// right, or half or double. Faint strokes lost in the mix are allowed for in `fewestFound`.
-void ExpectHeard(const content::Score& score, const AudioClipPtr& clip, float creatorsFilter,
-                 float fewestFound = 0.9f) {
+/// right, or half or double. Gives the onsets heard.
+std::vector<Onset> ExpectHeard(const content::Score& score, const AudioClipPtr& clip,
+                               float creatorsFilter, float fewestFound = 0.9f) {
   AnalysisJob job;
-  const RhythmData heard = AnalyseRhythm(MonoSound::Of(clip), 3, job);
+  RhythmData heard = AnalyseRhythm(MonoSound::Of(clip), 3, job);
   const std::vector<Onset>& onsets = heard.onsets.features;
 
   const std::vector<float> times = OnsetsOf(score);
@@ -107,6 +107,7 @@ void ExpectHeard(const content::Score& score, const AudioClipPtr& clip, float cr
 
   // The creator's chart goes on through the quiet passages too.
   EXPECT_LT(LongestGapInTheChart(times, onsets, creatorsFilter), 2);
+  return std::move(heard.onsets.features);
 }
 
 /// The largest sample of either channel, decoded as floats so that nothing is cut off.
@@ -149,15 +150,17 @@ class Songs : public test::EngineTest {
   const MidiCreator& creator = Make<MidiCreator>({}, "Creator");
 };
 
-TEST_F(Songs, TheirOnsetsAndTempoAreHeard) {
+TEST_F(Songs, TheirOnsetsAndTempoAreHeardAndTheirNotesLieOnThem) {
   ASSERT_EQ(stages.list.size(), 12u);
   for (const auto& stage : stages.list) {
     SCOPED_TRACE(stage->id);
-    // The harp of the Blue Danube strikes again the chord tones that still ring in the orchestra,
-    // and a third of its strokes are lost in the sound.
+    // The harp of the Blue Danube strikes again and again the chord tones that still ring in the
+    // orchestra, and most of its strokes between the beats are lost in the sound.
     const float fewestFound = stage->id == "blue_danube" ? 0.8f : 0.9f;
-    ExpectHeard(content::ReadScore(NUTMEG_PROJECT_DIR "/content/songs/" + stage->id + ".score"),
-                LoadAudioClip("tracks/" + stage->id), creator.onsetStrengthFilter, fewestFound);
+    const std::vector<Onset> onsets =
+        ExpectHeard(content::ReadScore(NUTMEG_PROJECT_DIR "/content/songs/" + stage->id + ".score"),
+                    LoadAudioClip("tracks/" + stage->id), creator.onsetStrengthFilter, fewestFound);
+    EXPECT_LT(Median(Errors(NoteTimes(stage->id), onsets)), 0.01f);
   }
 }
 
@@ -174,16 +177,6 @@ TEST_F(Songs, MusicThatTheAnalysisWasNotFittedToIsHeardAsWell) {
                 creator.onsetStrengthFilter);
   }
   EXPECT_EQ(songs, 4);
-}
-
-TEST_F(Songs, TheirNotesLieOnTheirOwnOnsets) {
-  for (const auto& stage : stages.list) {
-    SCOPED_TRACE(stage->id);
-    AnalysisJob job;
-    const RhythmData heard =
-        AnalyseRhythm(MonoSound::Of(LoadAudioClip("tracks/" + stage->id)), 3, job);
-    EXPECT_LT(Median(Errors(NoteTimes(stage->id), heard.onsets.features)), 0.01f);
-  }
 }
 
 TEST_F(Songs, AreLongEnoughAndDoNotClip) {
