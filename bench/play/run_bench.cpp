@@ -5,6 +5,7 @@
 
 #include "core/settings/quality_manager.h"
 #include "core/state/game_state_manager.h"
+#include "data/statistics/game_statistics.h"
 #include "driver/practice.h"
 #include "driver/steering_bot.h"
 #include "engine/render/graphics.h"
@@ -49,10 +50,12 @@ struct LongRun {
     return core::GameStateManager::CurrentState() == state;
   }
 
-  /// Differs after a frame in which the next target changed, a zone was crossed or a piece retired.
+  /// Differs after a frame in which the next target changed, a zone was crossed, a piece retired or
+  /// a star was won (its cheer comes a moment after the target that earned it).
   auto Changes() const {
     return std::tuple(field.run->NextRoadIndex(), field.player->State(),
-                      field.roads->allChildren.size(), field.defenders->allChildren.size());
+                      field.roads->allChildren.size(), field.defenders->allChildren.size(),
+                      data::GameStatistics::Stars());
   }
 
   host::TemporaryFolder dataFolder;

@@ -57,6 +57,31 @@ TEST(LanguageFiles, EveryKeyTheGameAsksForExists) {
   }
 }
 
+bool IsSound(const std::string& name) {
+  return exists(projectDir / "assets" / "Sounds" / (name + ".wav"));
+}
+
+TEST(Sounds, EveryOneTheGameAsksForExists) {
+  // The numbered families: the groans at a loss, the applause at the end, the chants at the stars.
+  for (int n = 1; n <= 5; ++n) EXPECT_TRUE(IsSound("sfx_crowd_oohs_0" + std::to_string(n))) << n;
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(IsSound("sfx_crowd_applause_0" + std::to_string(n)));
+  for (int n = 0; n <= 2; ++n) EXPECT_TRUE(IsSound("sfx_ball_crowd_chants_" + std::to_string(n)));
+
+  const std::regex quotedSound("\"(sfx_\\w*[A-Za-z0-9]|Referee)\"");
+  int found = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(projectDir / "src")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream source(entry.path());
+    for (std::string line; std::getline(source, line);) {
+      for (std::sregex_iterator match(line.begin(), line.end(), quotedSound), end; match != end;
+           ++match, ++found) {
+        EXPECT_TRUE(IsSound(match->str(1))) << match->str(1) << " in " << entry.path();
+      }
+    }
+  }
+  EXPECT_GT(found, 10);
+}
+
 TEST(ShopCatalogues, OnlyTheFirstItemIsOwnedAndEveryPictureExists) {
   for (const std::string shop : {"balls", "characters", "themes"}) {
     const auto items = ReadAsset("catalogues/" + shop).at("list");

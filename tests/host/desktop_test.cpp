@@ -1,6 +1,4 @@
-#include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <link.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -26,15 +24,6 @@ namespace {
 /// Frames to wait for what should come at once. Counted, so that a busy machine only makes it
 /// longer.
 constexpr int patience = 1800;
-
-/// The leak check blames us for what a system library keeps, once that library is unloaded.
-void KeepLibrariesLoaded() {
-  const auto keep = [](dl_phdr_info* library, std::size_t, void*) {
-    dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    return 0;
-  };
-  dl_iterate_phdr(keep, nullptr);
-}
 
 /// One button, near the top left, that plays a tone.
 struct Jukebox : Component {

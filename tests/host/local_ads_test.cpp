@@ -65,8 +65,8 @@ TEST_F(LocalAdsTest, AllAdsBringInterstitialsAndTheBanner) {
   RunFor(3.5f);
   EXPECT_FALSE(app->IsCovered());
   EXPECT_THAT(results.got, ElementsAre(AdEvent::Success));
-  // Without the launch, the splash stays over the menu.
-  Find("Splash")->SetActive(false);
+  // The launch may not have taken the splash away yet.
+  if (Node* splash = Find("Splash")) splash->SetActive(false);
   Step();
   Shot("ad_banner");
 }

@@ -20,10 +20,12 @@ namespace nutmeg::test {
 class LocalTest : public EngineTest {
  protected:
   /// Writes `services.json` when it is given, builds the scene and runs its first frames.
-  void Launch(const std::string& servicesJson = {}) {
+  void Launch(const std::string& servicesJson = {},
+              const std::function<void(services::ServiceProviders&)>& adjust = {}) {
     if (!servicesJson.empty()) Files::Write(dataFolder.Path() + "/services.json", servicesJson);
     scene::GameOptions options;
     options.services = host::LocalServices();
+    Notify(adjust, options.services);
     scene::BuildGameScene(options);
     Step(2);
   }

@@ -1,5 +1,8 @@
 #include "host/virtual_display.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +40,14 @@ VirtualDisplay::~VirtualDisplay() {
   unsetenv("DISPLAY");
   kill(server, SIGTERM);
   waitpid(server, nullptr, 0);
+}
+
+void KeepLibrariesLoaded() {
+  const auto keep = [](dl_phdr_info* library, std::size_t, void*) {
+    dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+  };
+  dl_iterate_phdr(keep, nullptr);
 }
 
 }  // namespace nutmeg::test

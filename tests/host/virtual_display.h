@@ -16,4 +16,8 @@ class VirtualDisplay {
   pid_t server = -1;
 };
 
+/// After a window has closed: the leak check blames us for what a system library keeps, once that
+/// library is unloaded.
+void KeepLibrariesLoaded();
+
 }  // namespace nutmeg::test

@@ -12,6 +12,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "host/common/temporary_folder.h"
+#include "services/bridges/picker_helper.h"
 
 namespace nutmeg::test {
 namespace {
@@ -103,6 +104,25 @@ TEST_F(DriverTest, WaitsAndTellsHowThingsStand) {
 
   Do({"quit"});
   EXPECT_EQ(Ask("wait 1")["error"], "The game has quit");
+}
+
+TEST_F(DriverTest, PickAnswersTheOpenPicker) {
+  EXPECT_EQ(Ask("pick " + folder / "song.mp3")["error"], "There is no file picker open");
+  game.reset();
+  game.emplace(driver::DriverOptions{
+      .dataFolder = folder.Path(), .buildScene = [](const scene::GameOptions& options) {
+        services::PluginHelper::library = options.services.android;
+        Scene::Root().AddChild("PickerHelper").Add<services::PickerHelper>();
+      }});
+  std::vector<std::string> picked;
+  services::PickerHelper::OnPickCompleted.Add(
+      *services::PickerHelper::instance, [&](const std::string& path) { picked.push_back(path); });
+  services::PickerHelper::PickFile("Select your music file (MP3)", "audio/*", true, "");
+  Do({"wait 0.1"});
+  EXPECT_THAT(Ask("pick " + folder / "missing.mp3").value("error", ""), HasSubstr("no file"));
+  Files::Write(folder / "my song.mp3", "ID3");
+  Do({"pick " + folder / "my song.mp3", "wait 0.1"});
+  EXPECT_THAT(picked, ElementsAre(folder / "picked/1/my song.mp3"));
 }
 
 TEST_F(DriverTest, AShotIsThePicture) {

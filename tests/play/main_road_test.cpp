@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
+#include "data/catalogue/stage_datas.h"
+#include "data/profile/user_data.h"
+#include "data/records/game_data.h"
+#include "data/store/data_manager.h"
 #include "driver/song_chooser.h"
+#include "driver/steering_bot.h"
 #include "play/play_test.h"
+#include "screens/manager/game_ui_manager.h"
+#include "ui/panels/ui_animation.h"
 
 namespace nutmeg::test {
 namespace {
@@ -68,6 +75,23 @@ TEST_F(MainRoad, FirstLaunchGoesStraightIntoASongWhoseRecordsOutliveARelaunch) {
   EXPECT_GT(song.best, 0);
 }
 
+TEST_F(MainRoad, AVideoMultipliesTheRunsDiamondsWhichAreThenCreditedOnce) {
+  Launch();
+  CompleteRun();
+  UntilResult();
+  Tap("MultiplyCoins");
+  // The local video is a card of three seconds.
+  Until([] { return Status().coins == 100; }, "five times the run's 20 diamonds");
+  Settle();
+  EXPECT_FALSE(CanTap("MultiplyCoins"));
+  Tap("Home");
+  Until(GameState::Idle);
+  EXPECT_EQ(Status().coins, 100);
+  game.reset();  // Killed, not quit: the claim itself was saved.
+  LaunchToMenu();
+  EXPECT_EQ(Status().coins, 100);
+}
+
 TEST_F(MainRoad, ALossPastAQuarterOffersAContinueThatCanBeDeclined) {
   FinishFirstLaunch();
   PlaySong();
@@ -85,10 +109,16 @@ TEST_F(MainRoad, ALossPastAQuarterOffersAContinueThatCanBeDeclined) {
   EXPECT_GT(Status().coins, before);
 }
 
-TEST_F(MainRoad, AnEarlyLossGoesStraightToTheResult) {
+TEST_F(MainRoad, AnEarlyLossGoesStraightToTheResultAndIgnoresTheBackKeyOnTheWay) {
   FinishFirstLaunch();
   PlaySong();
-  LoseRun();
+  driver::SteeringBot::Start(*game, 3);
+  Until(GameState::WaitGameOver, 20);
+  driver::SteeringBot::Stop(*game);
+  game->Back();
+  EXPECT_EQ(State(), GameState::WaitGameOver);
+  Until(GameState::GameOver);
+  EXPECT_FALSE(Shows("Paused"));
   Wait(2);
   EXPECT_FALSE(Shows("second chance"));
   UntilResult();
@@ -117,6 +147,12 @@ TEST_F(MainRoad, PauseResumesWithTheKeyOrTheButtonAndCanReturnToTheMenu) {
   Tap("Pause");
   Tap("Home");
   UntilShown("Do you really want back to main!?");
+  // The back key closes the box alone, and the run stays paused.
+  Back();
+  Settle();
+  EXPECT_FALSE(Shows("Do you really want back to main!?"));
+  EXPECT_EQ(State(), GameState::Pause);
+  Tap("Home");
   Tap("No");
   Settle();
   EXPECT_EQ(State(), GameState::Pause);
@@ -124,6 +160,19 @@ TEST_F(MainRoad, PauseResumesWithTheKeyOrTheButtonAndCanReturnToTheMenu) {
   Tap("Ok");
   Until(GameState::Idle);
   UntilTappable("Play");
+}
+
+TEST_F(MainRoad, ARunLeftForAnotherAppWaitsPausedForThePlayer) {
+  FinishFirstLaunch();
+  PlaySong();
+  StartRun();
+  Wait(1);
+  game->SetBackground(true);
+  game->SetBackground(false);
+  Wait(0.5);
+  EXPECT_EQ(State(), GameState::Pause);
+  Tap("Resume");
+  Until(GameState::Play, 1);
 }
 
 TEST_F(MainRoad, RestartPlaysTheSameSongAgainWithoutATouch) {
@@ -152,6 +201,84 @@ TEST_F(MainRoad, AStarCardUnlocksItsSongAndGoesStraightToIt) {
   EXPECT_TRUE(SongOf(next, next.stage).unlocked);
   EXPECT_EQ(next.coins, 20) << "The run's diamonds are credited on the way";
   StartRun();
+}
+
+TEST_F(MainRoad, ALossContinuedByAVideoGoesOnToCompletion) {
+  FinishFirstLaunch();
+  PlaySong();
+  LoseRun(pastAQuarter);
+  Tap("ContinueByVideo");
+  // The local video is a card of three seconds, after which the run goes on by itself.
+  Until(GameState::Play, 10);
+  CompleteRun();
+  UntilResult();
+  EXPECT_EQ(Status().stars, 3);
+}
+
+TEST_F(MainRoad, ACoinCardSellsItsSongOnTheWayToIt) {
+  ArrangeSave([](data::GameData& saved) { saved.user->SetTotalCoin(100); });
+  Launch();
+  Until(GameState::Idle, 20);
+  PlaySong();
+  CompleteRun();
+  UntilResult();
+  // The first card offers a song that the stars have earned, the second one to buy.
+  UntilShown("is unlocked! Let's play!");
+  Tap("Suggestion2");
+  Until(GameState::Ready, 20);
+  const driver::Status bought = Status();
+  const data::StagePtr song = data::DataManager::StageDatas()->Find(bought.stage);
+  EXPECT_EQ(song->unlockType, data::UnlockType::Coin);
+  EXPECT_TRUE(song->isUnlocked);
+  EXPECT_EQ(bought.coins, 100 + 20 - song->unlockPrice) << "The run's diamonds, less the price";
+}
+
+TEST_F(MainRoad, AVideoCardUnlocksItsSongForAVideo) {
+  FinishFirstLaunch();
+  PlaySong();
+  LoseRun();
+  UntilResult();
+  UntilShown("Watch a video to unlock!");
+  Tap("Watch a video to unlock!");
+  // The local video is a card of three seconds.
+  Until(GameState::Ready, 20);
+  const data::StagePtr song = data::DataManager::CurrentStage();
+  EXPECT_NE(song->id, firstSong);
+  EXPECT_TRUE(song->isUnlocked);
+  EXPECT_EQ(song->unlockBy, data::UnlockType::Ads);
+}
+
+TEST_F(MainRoad, EnoughStarsOpenAGiftWithABallInIt) {
+  Launch();
+  CompleteRun();
+  UntilResult();
+  Tap("Suggestion1");
+  CompleteRun();
+  // Six stars reach the first reward's price: the popup opens by itself.
+  UntilShown("Retro unlocked", 20);
+  Tap("OpenGift");
+  Tap("UseReward");
+  Settle();
+  const data::BallPtr ball = data::DataManager::CurrentBall();
+  EXPECT_EQ(ball->name, "Retro");
+  EXPECT_TRUE(ball->isUnlocked);
+  EXPECT_FALSE(Shows("Retro unlocked"));
+  UntilResult();
+}
+
+TEST_F(MainRoad, TheBackKeyWaitsUntilTheMenuHasComeIn) {
+  ArrangeSave();
+  Launch();
+  Until(
+      [] {
+        const ui::UIAnimation* menu = screens::GameUIManager::MainScreen();
+        return menu && menu->Status() == ui::UIAnimStatus::IsAnimationShow;
+      },
+      "the menu to come in", 20);
+  game->Back();
+  Until(GameState::Idle);
+  Settle();
+  EXPECT_FALSE(Shows("QUIT!?"));
 }
 
 TEST_F(MainRoad, QuitOnlyWhenThePlayerConfirms) {

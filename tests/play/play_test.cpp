@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/state/game_state_manager.h"
 #include "data/statistics/game_statistics.h"
@@ -40,10 +41,11 @@ PlayTest::~PlayTest() { EndLaunch(); }
 void PlayTest::EndLaunch() {
   if (!game) return;
   for (const auto& line : game->host.LogLines()) {
-    const bool hasFailed = HasFailure() || Log::ExceptionCount() > 0;
+    const bool hasFailed = HasFailure() || Log::ExceptionCount() > expectedExceptions;
     if (hasFailed && line.level == LogLevel::Error) fmt::print("log: {}\n", line.text);
   }
-  EXPECT_EQ(Log::ExceptionCount(), 0) << "The engine caught exceptions";
+  EXPECT_EQ(Log::ExceptionCount(), std::exchange(expectedExceptions, 0))
+      << "The engine caught exceptions";
   game.reset();
 }
 

@@ -76,6 +76,8 @@ class PlayTest : public testing::Test {
   int Logged(std::string_view text) const;
 
   host::TemporaryFolder folder;
+  /// Of the launch under way, such as the log's report of a file that could not be written.
+  int expectedExceptions = 0;
   /// For the next launch.
   driver::DriverOptions options{.dataFolder = folder.Path()};
   std::optional<driver::Driver> game;

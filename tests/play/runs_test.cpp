@@ -147,6 +147,28 @@ INSTANTIATE_TEST_SUITE_P(Runs, EverySong,
                                           testing::Values(30, 60, 144, uneven)),
                          NameOfCase);
 
+// The songs were written so that the road has all its kinds of move.
+TEST_F(Runs, EverySongHasLaneChangesHighPassesAndDefenders) {
+  for (const std::string& song : songs) {
+    SCOPED_TRACE(song);
+    Launch();
+    Practice::Begin(song);
+    driver->Step();
+    int laneChanges = 0, highPasses = 0, defenders = 0;
+    const int count = field->roads->Count();
+    ASSERT_GT(count, 10);
+    for (int i = 1; i + 1 < count; ++i) {
+      const RoadData& road = *(*field->roads)[i];
+      laneChanges += road.start.x != road.prePos.x;
+      highPasses += road.multiNextByX1 >= 4;
+      defenders += road.HasDefender();
+    }
+    EXPECT_GT(laneChanges, count / 4);
+    EXPECT_GE(highPasses, 3);
+    EXPECT_GT(defenders, count / 10);
+  }
+}
+
 TEST_F(Runs, AnyRhythmOfAPlayersOwnSongCanBeCompleted) {
   for (int seed = 1; seed <= 4; ++seed) {
     Launch(30, seed);

@@ -1,6 +1,7 @@
 #include "data/store/data_manager.h"
 #include "driver/screen_reader.h"
 #include "driver/song_chooser.h"
+#include "engine/app/app.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
@@ -91,6 +92,20 @@ TEST_F(SongList, StarsUnlockASongThatThenPlays) {
   EXPECT_EQ(Status().stage, "auld_lang_syne");
 }
 
+TEST_F(SongList, BackFromARunTheRowsShowItAndTheSongItUnlockedIsSuggested) {
+  LaunchToMenu();
+  Choose("ode_to_joy");
+  CompleteRun();
+  Tap("Home");
+  Until(GameState::Idle);
+  Until([] { return DataManager::CurrentStage()->id == "auld_lang_syne"; }, "the suggestion");
+  Until([] { return Heard() == "auld_lang_syne"; }, "its preview");
+  const screens::StageUI& played = *List().RowOf("ode_to_joy");
+  EXPECT_EQ(played.rankInfo->text, "SSS");
+  EXPECT_EQ(played.perfectInfo->text, "100");
+  EXPECT_TRUE(List().RowOf("auld_lang_syne")->buttonPlay->node.IsActive());
+}
+
 TEST_F(SongList, DiamondsBuyASongOnceThereAreEnoughAndTheBuyIsKept) {
   ArrangeSave([](data::GameData&) { DataManager::UserData()->SetTotalCoin(20); });
   LaunchToMenu();
@@ -116,6 +131,38 @@ TEST_F(SongList, DiamondsBuyASongOnceThereAreEnoughAndTheBuyIsKept) {
   EXPECT_EQ(Status().coins, 15);
 }
 
+TEST_F(SongList, VideosUnlockASongOneAtATimeAndEachIsKept) {
+  LaunchToMenu();
+  const auto watchVideo = [this] {
+    TapInRow("korobeiniki", "Video");
+    Until([] { return App::Current().IsCovered(); }, "the video");
+    Until([] { return !App::Current().IsCovered(); }, "the end of the video");
+  };
+  watchVideo();
+  UntilShown("Watch a video to unlock");
+  EXPECT_EQ(Song("korobeiniki").unlockPay, 1);
+  EXPECT_EQ(State(), GameState::Idle);
+
+  // Killed at once: every video counted was saved.
+  game.reset();
+  LaunchToMenu();
+  EXPECT_EQ(Song("korobeiniki").unlockPay, 1);
+  watchVideo();
+  Until(GameState::Ready, 30);
+  EXPECT_EQ(Status().stage, "korobeiniki");
+  EXPECT_EQ(Song("korobeiniki").unlockBy, data::UnlockType::Ads);
+}
+
+TEST_F(SongList, AVideoNeedsTheNetwork) {
+  LaunchToMenu();
+  game->SetNetwork(false);
+  TapInRow("blue_danube", "Video");
+  UntilShown("Failed to connect to server.");
+  Tap("Okie");
+  EXPECT_FALSE(IsUnlocked("blue_danube"));
+  EXPECT_EQ(Song("blue_danube").unlockPay, 0);
+}
+
 TEST_F(SongList, FavouritesHaveAViewOfTheirOwnAndAreKept) {
   LaunchToMenu();
   Tap("Favourites");
@@ -139,6 +186,24 @@ TEST_F(SongList, FavouritesHaveAViewOfTheirOwnAndAreKept) {
   Relaunch();
   Tap("Favourites");
   Until([] { return RowIds() == std::vector<std::string>{"ode_to_joy"}; }, "the favourite kept");
+}
+
+TEST_F(SongList, ThePreviewButtonPlaysThatSong) {
+  LaunchToMenu();
+  TapInRow("la_cucaracha", "Preview");
+  Until([] { return Heard() == "la_cucaracha"; }, "the preview");
+  Until([] { return List().RowOf("la_cucaracha")->buttonPreviewProcess->fillAmount == 0; },
+        "the end of the preview's progress");
+}
+
+TEST_F(SongList, TheSongCommandSaysWhyItCannotChoose) {
+  LaunchToMenu();
+  EXPECT_THAT([this] { driver::ChooseSong(*game, "no_such_song"); },
+              testing::ThrowsMessage<driver::Failure>(testing::HasSubstr("no_such_song")));
+  Choose("ode_to_joy");
+  Until(GameState::Ready, 20);
+  EXPECT_THAT([this] { driver::ChooseSong(*game, "toreador"); },
+              testing::ThrowsMessage<driver::Failure>(testing::HasSubstr("not on screen")));
 }
 
 TEST_F(SongList, MySongsShowsTheEmptySlotFreeAtFirst) {

@@ -97,7 +97,9 @@ constexpr Command commands[] = {
     {"tap", "NAME...", "taps the control of that name or text; fails if hidden or covered",
      [](Call& call) { call.driver.Tap(call.arguments.Rest()); }},
     {"song", "[ID]", "drags the song list to that song (no id: the empty slot) and taps it",
-     [](Call& call) { ChooseSong(call.driver, call.arguments.IsEmpty() ? "" : call.arguments.Word()); }},
+     [](Call& call) {
+       ChooseSong(call.driver, call.arguments.IsEmpty() ? "" : call.arguments.Word());
+     }},
     {"steer", "[OFFSET|off]", "from now on a bot plays, aiming OFFSET units beside each target",
      Steer},
     {"pick", "FILE...", "answers the open file picker with that file",

@@ -18,6 +18,8 @@ using screens::StageUI;
 constexpr int attempts = 30;
 /// Seconds to wait for the list to come to rest.
 constexpr double settleTime = 8;
+/// Seconds for which a row may be out of reach, as a panel passes.
+constexpr double reachTime = 2;
 /// Frames of a drag, and of holding still before letting go, so that the list does not fling.
 constexpr int dragFrames = 24;
 constexpr int holdFrames = 8;
@@ -85,10 +87,16 @@ void ChooseSong(Driver& driver, const std::string& id) {
   ScrollToSong(driver, id);
   const StageUI& row = RowOf(VisibleList(), id);
   // The card takes the tap where its name is; its own buttons lie elsewhere.
-  const Vec2 point = ScreenPointOf(row.nameInfo ? row.nameInfo->node : row.node);
-  if (!row.button || HitTest(point) == nullptr || !HitTest(point)->IsWithin(row.button->node)) {
-    throw Failure("The row of " + Describe(id) + " is covered");
+  const Node& target = row.nameInfo ? row.nameInfo->node : row.node;
+  const Node* top = nullptr;
+  const auto isReachable = [&] {
+    top = HitTest(ScreenPointOf(target));
+    return row.button && top && top->IsWithin(row.button->node);
+  };
+  if (!driver.WaitUntil(isReachable, reachTime)) {
+    throw Failure("The row of " + Describe(id) + " is covered" + (top ? " by " + top->name : ""));
   }
+  const Vec2 point = ScreenPointOf(target);
   driver.TapAt(point);
 }
 

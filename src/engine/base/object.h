@@ -6,13 +6,14 @@
 #include <utility>
 
 #include "engine/base/base.h"
+#include "engine/base/recycling.h"
 
 namespace nutmeg::engine {
 
 namespace detail {
 
 /// Outlives its object for as long as a `Ref` looks at it.
-struct Life {
+struct Life : Recycled {
   int holders = 1;
   bool alive = true;
 };

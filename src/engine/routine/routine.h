@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/object.h"
+#include "engine/base/recycling.h"
 
 namespace nutmeg::engine {
 
@@ -26,6 +27,12 @@ class [[nodiscard]] Routine {
     struct ReturnToCaller : std::suspend_always {
       std::coroutine_handle<> await_suspend(Frame finished) noexcept;
     };
+
+    // Frames come and go all the time; their memory is reused.
+    static void* operator new(std::size_t bytes) { return Recycling::Allocate(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept {
+      Recycling::Free(frame, bytes);
+    }
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -11,7 +11,7 @@
 namespace nutmeg::engine {
 
 /// A started routine, together with the routines that it awaits.
-class RunningRoutine final : public Object {
+class RunningRoutine final : public Object, public Recycled {
  public:
   RunningRoutine(const Object& owner, Routine routine);
 

@@ -121,6 +121,9 @@ class GameCoreManager : public core::GameManagerBase<GameCoreManager> {
   float OffsetTo(const RoadData& road) const;
   void Player_OnStateChanged(core::ObjectState state);
   void AnnounceHit();
+  /// For delayed calls, which capture `this` alone so that they need no memory of their own: the
+  /// scene's run controller is always this one while it lives.
+  bool IsAlive() const { return instance.Get() == this; }
 
   /// By descending priority.
   std::vector<Ref<core::Manager>> managers;

@@ -168,8 +168,8 @@ void GameCoreManager::AnnounceHit() {
       FeedbackState::Checkpoint_1, FeedbackState::Checkpoint_2, FeedbackState::Checkpoint_3};
   SoundManager::Play(HitSoundOf(nextRoadData->NoteType()));
   SendSoon(FeedbackState::ActionHit);
-  DelayAction::Run(progressDelay, [self = Ref<GameCoreManager>(this)] {
-    const int star = self ? self->nextRoadData->checkpoint : 0;
+  DelayAction::Run(progressDelay, [this] {
+    const int star = IsAlive() ? nextRoadData->checkpoint : 0;
     if (star > 0) FeedbackManager::Send(checkpoints[star - 1]);
   });
 }
@@ -198,9 +198,9 @@ void GameCoreManager::DoHit() {
                 .star = GameStatistics::Stars(),
                 .perfectCount = perfectCount,
                 .combo = GameStatistics::Combo};
-  DelayAction::Run(progressDelay, [self = Ref<GameCoreManager>(this)] {
-    if (self && IsPlaying() && self->lengthOfSong > 0) {
-      GameStatistics::SetProcess(self->elapsed / self->lengthOfSong);
+  DelayAction::Run(progressDelay, [this] {
+    if (IsAlive() && IsPlaying() && lengthOfSong > 0) {
+      GameStatistics::SetProcess(elapsed / lengthOfSong);
     }
   });
 }

@@ -121,7 +121,8 @@ void LocalAnalytics::Fetch(double cacheExpirationHours, services::TaskDone done)
                      Time::UtcNow() - lastFetch.fetchTime < cacheExpirationHours * 3600;
   if (remoteConfigUrl.empty() || fresh) {
     // Nothing to ask: what is in use stands.
-    Later([done = std::move(done)](LocalAnalytics& self) {
+    Later([done = std::move(done), fresh](LocalAnalytics& self) {
+      if (!fresh) self.lastFetch.fetchTime = Time::UtcNow();
       self.fetched = self.active;
       self.lastFetch.status = services::FetchInfo::Status::Success;
       self.lastFetch.reason = services::FetchInfo::Reason::None;
@@ -130,19 +131,21 @@ void LocalAnalytics::Fetch(double cacheExpirationHours, services::TaskDone done)
     return;
   }
   lastFetch.status = services::FetchInfo::Status::Pending;
-  transfer = std::make_unique<WebRequest>(remoteConfigUrl);
-  Later([done = std::move(done)](LocalAnalytics& self) { self.PollFetch(done); });
+  // Each fetch follows its own transfer, so one that overlaps another is answered too.
+  auto transfer = std::make_shared<WebRequest>(remoteConfigUrl);
+  Later(
+      [transfer, done = std::move(done)](LocalAnalytics& self) { self.PollFetch(transfer, done); });
 }
 
-void LocalAnalytics::PollFetch(services::TaskDone done) {
-  if (!transfer) return;
+void LocalAnalytics::PollFetch(std::shared_ptr<WebRequest> transfer, services::TaskDone done) {
   if (!transfer->IsDone()) {
-    Later([done = std::move(done)](LocalAnalytics& self) { self.PollFetch(done); });
+    Later([transfer, done = std::move(done)](LocalAnalytics& self) {
+      self.PollFetch(transfer, done);
+    });
     return;
   }
-  const std::unique_ptr<WebRequest> ended = std::move(transfer);
-  if (!ended->Error().empty()) return FailFetch(ended->Error(), std::move(done));
-  TakeFetched(ended->BodyText(), std::move(done));
+  if (!transfer->Error().empty()) return FailFetch(transfer->Error(), std::move(done));
+  TakeFetched(transfer->BodyText(), std::move(done));
 }
 
 void LocalAnalytics::TakeFetched(const std::string& body, services::TaskDone done) {

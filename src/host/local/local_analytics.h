@@ -60,7 +60,7 @@ class LocalAnalytics final : public services::AnalyticsSdk,
   void Append(const std::string& line);
   void OnWorker(std::function<void()> work);
   void Later(std::function<void(LocalAnalytics&)> action);
-  void PollFetch(services::TaskDone done);
+  void PollFetch(std::shared_ptr<WebRequest> transfer, services::TaskDone done);
   void TakeFetched(const std::string& body, services::TaskDone done);
   void FailFetch(const std::string& why, services::TaskDone done);
   void DeliverPush(const std::function<void(const services::PushMessage&)>& onMessage);
@@ -74,7 +74,6 @@ class LocalAnalytics final : public services::AnalyticsSdk,
   std::optional<Values> fetched;
   Values active;
   services::FetchInfo lastFetch;
-  std::unique_ptr<WebRequest> transfer;
   std::vector<std::unique_ptr<Job>> workers;
 };
 

@@ -12,12 +12,11 @@
 #include "engine/io/files.h"
 #include "engine/io/web_request.h"
 #include "engine/scene/scene.h"
+#include "ui/root/ui_manager.h"
 
 namespace nutmeg::host {
 namespace fs = std::filesystem;
 namespace {
-
-constexpr const char* packageName = "com.tarvik.nutmeg";
 
 const std::vector<std::string> audioExtensions{".mp3", ".wav", ".ogg", ".m4a", ".flac", ".aac"};
 
@@ -185,13 +184,17 @@ void LocalAndroidLibrary::Picked(const std::string& path, bool copyToLocal,
   // Empty until the copy has ended well; read only once the job is done.
   auto copy = std::make_shared<std::string>();
   std::erase_if(copies, [](const auto& job) { return job->IsDone(); });
-  copies.push_back(std::make_unique<Job>(RealWork::Kind::Awaited,
-                                         [copy, path, name, picked](const std::atomic<bool>&) {
-                                           fs::create_directories(picked);
-                                           const fs::path target = NewFolder(picked) / name;
-                                           fs::copy_file(path, target);
-                                           *copy = target.string();
-                                         }));
+  const auto work = [copy, path, name, picked](const std::atomic<bool>&) {
+    try {
+      fs::create_directories(picked);
+      const fs::path target = NewFolder(picked) / name;
+      fs::copy_file(path, target);
+      *copy = target.string();
+    } catch (const std::exception& error) {
+      Log::Error(std::string("The picked file cannot be copied: ") + error.what());
+    }
+  };
+  copies.push_back(std::make_unique<Job>(RealWork::Kind::Awaited, work));
   AwaitCopy(copy, receiver);
 }
 
@@ -216,6 +219,8 @@ std::string LocalAndroidLibrary::ReferrerJson() {
 
 void LocalAndroidLibrary::ReferrerTest(const std::string& query) { referrer = query; }
 
-std::string LocalAndroidLibrary::PackageName() { return packageName; }
+std::string LocalAndroidLibrary::PackageName() {
+  return ui::UIManager::instance ? ui::UIManager::AppId() : std::string();
+}
 
 }  // namespace nutmeg::host

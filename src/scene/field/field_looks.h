@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -10,6 +12,16 @@
 // Figures stand on their node's origin and face its +z; their animators' states are named after
 // `gameplay::AnimState`.
 namespace nutmeg::scene::field {
+
+/// The colours of a footballer.
+struct Kit {
+  Color shirt, shorts, socks, skin, hair;
+  Color boots = Color::Hex(0x1B1F33);
+};
+
+/// A jointed footballer in his kit, with the joints that the animators' clips move: build every
+/// character on the pitch with it, so that he runs, passes and shoots.
+Template Footballer(std::string name, const Kit& kit);
 
 /// What shows until the catalogues announce the player's choice. A ball is centred on its node.
 Template DefaultFootballer();
@@ -25,6 +37,7 @@ void DressKeeper(Animator& animator);
 
 /// The ring's scale must stay near 1: a quarter is taken off it as the footballer arrives.
 void DressTarget(SpriteRenderer& ring, ParticleSystem& burst);
+/// The grass with its lines is the tile's own mesh; the stands beside it are below it.
 void DressTile(Node& tile);
 /// The node is the middle of the goal line, and the net lies along its +z.
 void DressGoal(Node& goal);

@@ -51,12 +51,12 @@ void FilePickerBrowser::AddEntry(const FileEntry& entry) {
   if (entry.isFolder) {
     Icon(row, "Open", icons.next, 22)
         .Tinted(theme.muted)
-        .At(Anchor::Right, Vec2(-18, theme.lip / 2));
+        .At(Anchor::Right, Vec2(18, theme.lip / 2));
   } else {
     Label(row, "Size", SizeText(entry.bytes), theme.type.caption)
         .Sized(80, 24)
         .Aligned(HorizontalAlign::Right)
-        .At(Anchor::Right, Vec2(-18, theme.lip / 2));
+        .At(Anchor::Right, Vec2(18, theme.lip / 2));
   }
   const std::string path = entry.path;
   const bool isFolder = entry.isFolder;
@@ -97,14 +97,21 @@ Template FilePicker(FilePickerRequest request) {
     auto& browser = root.Add<FilePickerBrowser>();
     browser.request = request;
 
-    TitleBar(root, request.title).onClick.Add(browser, &FilePickerBrowser::Up);
+    const Vec2 button = theme.iconButtonSize;
+    IconButton(root, "Back", icons.back)
+        .OnClick(browser, &FilePickerBrowser::Up)
+        .At(Anchor::TopLeft, theme.margin);
+    Label(root, "Title", request.title, theme.type.heading)
+        .Sized(theme.contentWidth - button.x - 16, button.y - theme.lip)
+        .Aligned(HorizontalAlign::Left)
+        .At(Anchor::TopLeft, {theme.margin + button.x + 16, theme.margin});
 
     Node& where = Rounded(root, "Where", theme.well, pillRadius)
                       .Sized(theme.contentWidth, 44)
                       .At(Anchor::Top, Vec2(0, 100))
                       .node;
     Icon(where, "Icon", icons.folder, 22).Tinted(theme.muted).At(Anchor::Left, Vec2(16, 0));
-    browser.folderLabel = Label(where, "Folder", "", theme.type.caption)
+    browser.folderLabel = Label(where, "Path", "", theme.type.caption)
                               .Sized(theme.contentWidth - 60, 26)
                               .Aligned(HorizontalAlign::Left)
                               .At(Anchor::Left, Vec2(46, 0));

@@ -11,8 +11,8 @@
 #include "engine/render/text_mesh.h"
 #include "scene/field/play_field.h"
 #include "scene/kit/kit.h"
+#include "scene/screens/banner_room.h"
 #include "screens/manager/game_ui_manager.h"
-#include "services/ads/ads_banner_area.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_helper.h"
 #include "ui/controls/ui_toggle.h"
@@ -36,11 +36,11 @@ constexpr Edges listMargins{theme.margin, theme.margin + rowHeight + theme.gap, 
 
 constexpr TypeStyle logStyle{14, FontWeight::Bold, theme.text};
 
-// The frame rate, in world units before the camera: small digits in its lower left corner.
+// The frame rate, in world units before the camera: small digits below the pause button.
 constexpr float readoutDistance = 2;
-constexpr Vec3 readoutCorner{-0.55f, -0.95f, readoutDistance};
-constexpr float digitSize = 0.07f;
-constexpr float digitSpacing = 0.14f;
+constexpr Vec3 readoutCorner{0.13f, 0.76f, readoutDistance};
+constexpr float digitSize = 0.06f;
+constexpr float digitSpacing = 0.12f;
 
 Node& SwitchRow(Parent list, const std::string& name, SpritePtr icon, const Caption& caption) {
   Node& row = SettingRow(list, name + " row", std::move(icon), caption).Sized(rowWidth, rowHeight);
@@ -207,7 +207,7 @@ ui::UIAnimation& BuildDebugPanel(Parent uiRoot, const Managers& managers, PlayFi
                                  services::AdsManager& ads) {
   const Popup popup = PopupPanel(uiRoot, "Debug panel", "Debug", cardSize, theme.looks.danger);
   CloseButton(popup).OnClick(popup.anim, [&anim = popup.anim] { anim.Hide(); });
-  popup.anim.node.Add<services::AdsBannerArea>();
+  KeepClearOfTheBanner(popup);
 
   ScrollRect& scroll = ScrollList(popup.card, "List", 8).Stretched(listMargins);
   Node& list = *scroll.content;

@@ -10,6 +10,7 @@
 #include "scene/screens/song_row.h"
 #include "screens/coins/coin_manager.h"
 #include "screens/songs/stage_ui.h"
+#include "ui/beat/ui_on_beat.h"
 #include "ui/controls/ui_text_number.h"
 
 namespace nutmeg::scene {
@@ -76,7 +77,11 @@ class StarTotal final : public Component {
 
 void AddCounters(Node& menu) {
   Node& bar = Group(menu, "Top").Sized(0, topBarHeight).Across(Anchor::Top);
-  Picture(bar, "Logo", shapes.logo).Sized(148, 78).At(Anchor::Left, {theme.margin - 6, 2});
+  Node& logo =
+      Picture(bar, "Logo", shapes.logo).Sized(148, 78).At(Anchor::Left, {theme.margin - 6, 2}).node;
+  auto& pulse = logo.Add<ui::UIOnBeatScale>();
+  pulse.transformsOnBeat.emplace_back(logo);
+  pulse.onlyBeatOn = GameState::Idle;
 
   Node& counters = Row(bar, "Counters", 22, {1, 0.5f}).At(Anchor::Right, {theme.margin, 0});
   Node& stars = Counter(counters, "Stars", icons.starGold).Sized(104, 40);
@@ -154,10 +159,13 @@ MainMenu BuildMainMenu(Node& root, Parent uiRoot) {
     }
   });
   screen.OnHideCompleted.Add(backdrop, [&backdrop] { backdrop.Show(false); });
-  // Previews start only in the menus.
+  // Previews start only in the menus. Back from a run, the rows show its records and what it
+  // unlocked, and the list may suggest a song.
   core::GameStateManager::OnStateChanged.Add(
-      songs, [&songs, &screen](GameState current, GameState) {
-        if (current == GameState::Idle && screen.node.IsActive()) songs.CheckToPlayMusic();
+      songs, [&songs, &screen](GameState current, GameState last) {
+        if (current != GameState::Idle) return;
+        if (last != GameState::None && last != GameState::LoadMain) return songs.FillData();
+        if (screen.node.IsActive()) songs.CheckToPlayMusic();
       });
 
   // The rows pass under the bars as they leave.

@@ -1,7 +1,9 @@
 #include "scene/screens/menu_backdrop.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/app/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "scene/kit/pictures.h"
@@ -18,6 +20,8 @@ constexpr int layer = 20;
 /// Half the height of the 480 x 854 layout, in world units: a hundred pixels of the pictures to
 /// one.
 constexpr float halfHeight = 4.27f;
+/// The width of the pictures at the scale that fits that height.
+constexpr float layoutWidth = 4.8f;
 constexpr int sceneries = 4;
 /// Above the pitch's camera.
 constexpr int cameraDepth = 10;
@@ -55,6 +59,16 @@ void AddBeam(Node& parent, float x, float angle) {
 
 }  // namespace
 
+void MenuBackdrop::OnLateUpdate() {
+  const Vec2 screen(Screen::Size());
+  if (screen.y <= 0) return;
+  const float widthShown = 2 * halfHeight * screen.x / screen.y;
+  const float stretch = std::max(1.f, widthShown / layoutWidth);
+  for (const auto& [scenery, scale] : sceneries) {
+    if (scenery) scenery->SetLocalScale({scale * stretch, scale * stretch, 1});
+  }
+}
+
 MenuBackdrop& BuildMenuBackdrop(Node& root) {
   Node& node = root.AddChild("Menu backdrop");
   node.SetPosition(place);
@@ -87,6 +101,8 @@ MenuBackdrop& BuildMenuBackdrop(Node& root) {
   scenery.spriteAlpha = 0.85f;
   scenery.spriteRendererSub = Layer(node, "Light", {}, 1, 1);
   scenery.spriteRendererMain = Layer(node, "Scenery", {}, 0.5f, 2);
+  backdrop.sceneries = {{scenery.spriteRendererSub->node, 1.f},
+                        {scenery.spriteRendererMain->node, 0.5f}};
   for (int i = 0; i < sceneries; ++i) {
     const std::string number = std::to_string(i);
     scenery.spritesListMain.push_back(Picture("main_" + number));

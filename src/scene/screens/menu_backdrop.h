@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/node.h"
 
 namespace nutmeg::scene {
@@ -10,10 +13,16 @@ namespace nutmeg::scene {
 class MenuBackdrop final : public Component {
  public:
   Ref<Node> cameraNode;
+  /// Each covers the width of a screen as tall as the layout at this scale, and grows with a wider
+  /// one.
+  std::vector<std::pair<Ref<Node>, float>> sceneries;
 
   void Show(bool shown) const {
     if (cameraNode) cameraNode->SetActive(shown);
   }
+
+ private:
+  void OnLateUpdate() override;
 };
 
 /// Builds it under `root`, hidden.

@@ -18,8 +18,13 @@ constexpr int cardCount = 2;
 constexpr Vec2 cardSize{212, 150};
 constexpr float dialSize = 176;
 
-TypeStyle Raised(float size, Color color = theme.text) {
-  return {size, FontWeight::Black, color, true};
+/// A line of a card, set from its left.
+Widget<Text> CardLine(Parent card, std::string name, const Caption& caption, TypeStyle style,
+                      Vec2 size, Anchor corner, Vec2 inset) {
+  return Label(card, std::move(name), caption, style)
+      .Sized(size)
+      .Aligned(HorizontalAlign::Left)
+      .At(corner, inset);
 }
 
 /// A panel within the screen, which shows only when it is told to.
@@ -50,7 +55,9 @@ void AddStars(UIGameOver& result, Parent panel) {
 }
 
 void AddTitle(UIGameOver& result, Parent panel) {
-  result.stageName = Label(panel, "Song", "", Raised(28)).Wide(400).At(Anchor::Top, 26);
+  result.stageName = Label(panel, "Song", "", {28, FontWeight::Black, theme.text, true})
+                         .Wide(400)
+                         .At(Anchor::Top, 26);
   result.stageSubName =
       Label(panel, "Best", "", {17, FontWeight::Black, theme.gold}).Wide(400).At(Anchor::Top, 64);
 }
@@ -84,14 +91,10 @@ void AddStats(UIGameOver& result, Parent panel) {
 void AddCoins(UIGameOver& result, Parent panel) {
   Node& card = Card(panel, "Coins").Sized(theme.contentWidth, 78).At(Anchor::Top, 416);
   Icon(card, "Diamond", icons.diamondColour, 44).At(Anchor::Left, {18, 3});
-  Label(card, "Caption", Localized("base_Diamonds"), theme.type.caption)
-      .Sized(120, 20)
-      .Aligned(HorizontalAlign::Left)
-      .At(Anchor::TopLeft, {72, 14});
-  result.coin = Label(card, "Earned", "0", {28, FontWeight::Black, theme.diamond})
-                    .Sized(120, 34)
-                    .Aligned(HorizontalAlign::Left)
-                    .At(Anchor::BottomLeft, {72, 14});
+  CardLine(card, "Caption", Localized("base_Diamonds"), theme.type.caption, {120, 20},
+           Anchor::TopLeft, {72, 14});
+  result.coin = CardLine(card, "Earned", "0", {28, FontWeight::Black, theme.diamond}, {120, 34},
+                         Anchor::BottomLeft, {72, 14});
 
   // The video that multiplies them: "x5" on the button, and what it gives beside it.
   Node& group = Row(card, "Multiplier", 8).At(Anchor::Right, {14, 3});
@@ -108,10 +111,8 @@ void AddRewardBar(UIGameOver& result, Parent panel) {
   Node& card = Card(panel, "RewardBar").Sized(theme.contentWidth, 74).At(Anchor::Top, 506);
   auto& bar = card.Add<screens::UIReward>();
   Icon(card, "Gift", icons.giftColour, 52).At(Anchor::Left, {14, 3}).node.Add<Breathe>();
-  Label(card, "Caption", Localized("base_NextReward"), theme.type.caption)
-      .Sized(150, 20)
-      .Aligned(HorizontalAlign::Left)
-      .At(Anchor::TopLeft, {76, 12});
+  CardLine(card, "Caption", Localized("base_NextReward"), theme.type.caption, {150, 20},
+           Anchor::TopLeft, {76, 12});
   bar.processStatus = Label(card, "Progress", "0/10", {17, FontWeight::Black, theme.gold})
                           .Sized(90, 20)
                           .Aligned(HorizontalAlign::Right)

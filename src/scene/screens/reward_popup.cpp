@@ -29,7 +29,9 @@ void AddGift(screens::PopupReward& popup, Node& stage) {
 }
 
 void AddReward(screens::PopupReward& popup, Node& stage) {
-  Node& reward = Group(stage, "Reward").Sized(Vec2(giftSize)).Hidden();
+  // The reward rises to 150 units above where it starts: from inside the gift to just over it.
+  Node& rise = Group(stage, "Rise").Sized(Vec2(giftSize)).At(Anchor::Center, {0, -110});
+  Node& reward = Group(rise, "Reward").Sized(Vec2(giftSize)).Hidden();
   popup.rewardCanvas = reward;
   popup.rewardTransform = reward;
   Picture(reward, "Rays", shapes.rays, theme.gold.WithAlpha(0.45f))

@@ -10,8 +10,8 @@
 #include "music/players/sound_manager.h"
 #include "scene/field/play_field.h"
 #include "scene/kit/kit.h"
+#include "scene/screens/banner_room.h"
 #include "scene/wiring/ui_seams.h"
-#include "services/ads/ads_banner_area.h"
 #include "services/games/gpgs_manager.h"
 #include "ui/controls/ui_slider.h"
 #include "ui/controls/ui_toggle.h"
@@ -192,7 +192,7 @@ SettingsPanel BuildSettingsPanel(ui::UIManager& uiRoot, const Managers& managers
                                  PlayField& field) {
   const Popup popup = PopupPanel(uiRoot, "Settings panel", Localized("base_Settings"), cardSize);
   CloseButton(popup).OnClick(popup.anim, [&anim = popup.anim] { anim.Hide(); });
-  popup.anim.node.Add<services::AdsBannerArea>();
+  KeepClearOfTheBanner(popup);
 
   ScrollRect& scroll =
       ScrollList(popup.card, "List", rowSpacing)

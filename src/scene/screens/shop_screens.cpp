@@ -20,10 +20,11 @@ using screens::PopupTheme;
 
 constexpr Vec2 cardSize{150, 214};
 constexpr float cardSpacing = 24;
-constexpr float pictureSize = 112;
+constexpr float pictureSize = 108;
+constexpr float pictureTop = 12;
 constexpr float stripHeight = 290;
 constexpr float videoButtonHeight = 64;
-constexpr Vec2 actionSize{128, 46};
+constexpr Vec2 actionSize{128, 44};
 
 /// Follows the profile's diamonds.
 class DiamondTotal final : public Component {
@@ -53,6 +54,19 @@ class ItemName final : public Component {
   }
 };
 
+/// "Normal" rests, and "Highlighted" swells the card once: on selection, and on every beat of the
+/// music while the row is selected.
+AnimatorStates RowHighlight() {
+  using enum AnimationClip::Property;
+  AnimatorState normal{.name = "Normal"};
+  normal.clip.loops = true;
+  AnimatorState pulse{.name = "Highlighted", .crossFade = 0.05f, .next = "Normal"};
+  pulse.clip.length = 0.3f;
+  pulse.clip.tracks = {{"", Scale, {{0, Vec3(1)}, {0.35f, Vec3(1.06f)}, {1, Vec3(1)}}}};
+  return std::make_shared<const std::vector<AnimatorState>>(
+      std::vector<AnimatorState>{normal, pulse});
+}
+
 data::ItemUnlockTypeColor RowColours() {
   return {.coinColor = theme.diamond,
           .starColor = theme.gold,
@@ -65,7 +79,7 @@ data::ItemUnlockTypeColor RowColours() {
 template <class Row>
 void AddPrices(screens::ItemObj<Row>& row, Node& card) {
   const auto action = [](Widget<Button> button) -> Button& {
-    return button.Sized(actionSize).Hidden().At(Anchor::Bottom, 12);
+    return button.Sized(actionSize).Hidden().At(Anchor::Bottom, 10);
   };
   row.buttonPlay =
       action(SmallButton(card, "Play", Localized("base_Play"), theme.looks.primary, icons.play));
@@ -86,16 +100,19 @@ void BuildRow(Node& root) {
   row.colorType = RowColours();
   Node& card = Card(root, "Card").Stretched();
   row.button = MakeTappable(card);
+  row.anim = card.Add<Animator>();
+  row.anim->states = RowHighlight();
   Image& face = *card.Find("Face")->Get<Image>();
 
   if constexpr (std::same_as<Row, screens::CharacterUI>) {
-    row.imageBackGround =
-        Rounded(face, "Behind", Color::white, 18).Sized(Vec2(pictureSize + 10)).At(Anchor::Top, 10);
+    row.imageBackGround = Rounded(face, "Behind", Color::white, 18)
+                              .Sized(Vec2(pictureSize + 10))
+                              .At(Anchor::Top, pictureTop - 5);
   }
-  row.imageMain = Picture(face, "Picture").Sized(Vec2(pictureSize)).At(Anchor::Top, 14);
+  row.imageMain = Picture(face, "Picture").Sized(Vec2(pictureSize)).At(Anchor::Top, pictureTop);
   row.imageMain->fit = Image::Fit::Contain;
 
-  Node& lock = Group(face, "Lock").Sized(Vec2(pictureSize)).At(Anchor::Top, 14);
+  Node& lock = Group(face, "Lock").Sized(Vec2(pictureSize)).At(Anchor::Top, pictureTop);
   Picture(lock, "Shade", shapes.circle, theme.night.WithAlpha(0.55f)).Sized(Vec2(54));
   Icon(lock, "Icon", icons.lock, 30).Tinted(theme.text);
   row.lockObject = lock;
@@ -108,7 +125,7 @@ void BuildRow(Node& root) {
   name.row = row;
   name.label = Label(face, "Name", "", {16, FontWeight::Black, theme.text})
                    .Sized(cardSize.x - 16, 22)
-                   .At(Anchor::Top, pictureSize + 22);
+                   .At(Anchor::Top, pictureTop + pictureSize + 2);
   AddPrices(row, face.node);
   row.noticeObj = Badge(face, "New", Localized("base_New")).At(Anchor::TopRight, {-8, -8});
 }
@@ -187,7 +204,7 @@ Shop& BuildShop(Parent uiRoot, const std::string& name, const char* titleKey, Bu
                      .Sized(104, 38)
                      .At(Anchor::Right, {14, 3});
   // The caption makes room for the reward at the right end.
-  Ref<Node>(video.node.Find("Content"))->Stretch({18, 0, 124, 0});
+  Ref<Node>(video.node.Find("Content"))->Stretch({18, 0, 132, 0});
   shop.coinGetWatchAVideoButton = video;
   shop.coinGetWatchAVideoStatus = LabelOf(reward);
 

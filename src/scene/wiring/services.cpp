@@ -52,7 +52,13 @@ void AddGameServices(Node& node, const ServiceProviders& providers) {
   games.defaultLeaderBoard = providers.settings.leaderboardId;
   // The data store takes over cloud data that arrives; the wrapper raises this when created.
   GPGSManager::OnLoaded.Add(games, data::DataManager::GoogleGameServices_OnLoaded);
-  node.Add<NotifiManager>();
+  auto& notifications = node.Add<NotifiManager>();
+  notifications.IsAutoCreate = true;
+  NotiItem reminder("daily", "Your pitch is waiting", "Today's songs are ready to play.");
+  reminder.titles = {"Your pitch is waiting", "The floodlights are on"};
+  reminder.addDay = 1;
+  reminder.addHour = 19;
+  notifications.notiItems = {reminder};
 }
 
 void AddBridges(Node& root, const ServiceProviders& providers) {

@@ -190,8 +190,13 @@ void LoadGameContent::PlayMusic(const data::StagePtr& stage, bool downloadToPlay
   if (loader.preparation.IsRunning() && loader.isOnCourse) return;
   loader.preview.Stop();
   if (showToast) UIToast::ShowLoading("Checking music...", previewToastTime);
-  const auto hideToast = [](const AudioClipPtr&, FileStatus status) {
-    if (status != FileStatus::Download) UIToast::Hide();
+  // Only its own loading toast: a message shown meanwhile, such as a gift or a refused purchase,
+  // stays.
+  const auto hideToast = [showToast](const AudioClipPtr&, FileStatus status) {
+    if (showToast && status != FileStatus::Download &&
+        *UIToast::toastType == ui::ToastType::Loading) {
+      UIToast::Hide();
+    }
   };
   loader.preview = loader.StartRoutine(MusicManager::Load(
       hideToast, stage->id, FirstOf(stage->Mp3Urls()), /*autoPlay=*/true, downloadToPlay));

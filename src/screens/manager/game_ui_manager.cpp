@@ -52,8 +52,9 @@ bool AnyIsAnimating(const std::vector<Ref<ui::UIAnimation>>& panels) {
                              [](const auto& panel) { return panel && panel->IsAnimation(); });
 }
 
-void PlayCrowd(const std::string& sound, int variants) {
-  music::SoundManager::Play(sound + std::to_string(Random::Range(1, variants + 1)));
+/// One of a numbered family of sounds, "sfx_crowd_oohs_01" and on.
+void PlayCrowd(std::string_view family, int variants) {
+  music::SoundManager::Play(fmt::format("{}{:02}", family, Random::Range(1, variants + 1)));
 }
 
 /// Tests every tenth of a second, and starts play one step after it has seen `Ready`.
@@ -88,6 +89,8 @@ void GameUIManager::OnFirstFrame() {
 // The screens
 
 void GameUIManager::IdleGame() {
+  // A run given up before its bar was full must not take the menu away once it is.
+  finishLoading.Stop();
   UILoadGame::Hide();
   if (mainScreen) mainScreen->Show();
   if (inGameScreen) inGameScreen->Hide();
@@ -131,7 +134,7 @@ void GameUIManager::ResumeGame() { MusicManager::UnPause(resumeFadeTime); }
 void GameUIManager::PauseGame() { MusicManager::Pause(); }
 
 void GameUIManager::WaitingGameOver() {
-  PlayCrowd("sfx_crowd_oohs_0", crowdOohs);
+  PlayCrowd("sfx_crowd_oohs_", crowdOohs);
   MusicManager::Stop({}, /*pitch=*/true, musicStopTime);
   slowMotion = TweenValue(*this, slowMotionScale, slowMotionScale, slowMotionTime, Time::SetScale)
                    .After(slowMotionDelay)
@@ -140,7 +143,7 @@ void GameUIManager::WaitingGameOver() {
 }
 
 void GameUIManager::WaitingGameComplete() {
-  PlayCrowd("sfx_crowd_applause_0", crowdApplauses);
+  PlayCrowd("sfx_crowd_applause_", crowdApplauses);
   MusicManager::Stop({}, /*pitch=*/true, musicStopTime);
   EndRun(GameState::WaitComplete, GameStateManager::Complete);
 }

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "core/debug/debug_mode.h"
 #include "core/state/game_state_manager.h"
@@ -110,10 +112,18 @@ void FillRemoteDefaults() {
   };
 }
 
+/// The whole of `text` as an int, or nothing.
+std::optional<int> WholeNumber(const std::string& text) {
+  int value = 0;
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, value);
+  if (text.empty() || error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
 /// A value that is missing or does not parse leaves the setting as it is.
 void TakeRemote(const std::string& key, int& setting) {
-  const int value = FirebaseHelper::RemoteGetValueInt(key);
-  if (value != FirebaseHelper::missingNumber) setting = value;
+  if (const auto value = WholeNumber(FirebaseHelper::RemoteGetValueString(key))) setting = *value;
 }
 
 void TakeRemote(const std::string& key, float& setting) {
@@ -137,12 +147,8 @@ void TakeRemoteValues(FirebaseStatus status) {
   TakeRemote("notiLocalHappyTime", config->notiLocalHappyTime);
 }
 
-/// A gift's coins: a whole number that is not negative, or nothing.
-int GiftCoins(const std::string& value) {
-  int coins = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), coins);
-  return error == std::errc() && end == value.data() + value.size() && coins > 0 ? coins : 0;
-}
+/// A gift's coins: a whole number above 0, or none.
+int GiftCoins(const std::string& value) { return std::max(WholeNumber(value).value_or(0), 0); }
 
 bool IsWebAddress(const std::string& url) {
   return url.starts_with("http://") || url.starts_with("https://");

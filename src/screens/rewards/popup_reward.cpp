@@ -114,7 +114,8 @@ void PopupReward::Clamp(float timeAnimation) {
   isOpening = true;
   SetShown(clampButton, false);
   SetShown(saveTimeButton, false);
-  SetShown(selectButton, !autoHideOnClamp);
+  // The choice comes with the reveal: an item chosen sooner would still be locked.
+  SetShown(selectButton, false);
   shake.Kill();
   KillTweens(*giftTransform);
   shake = Shake(*giftTransform, 3 * timeAnimation, shakeStrength, shakeVibrato, shakeRandomness)

@@ -50,7 +50,6 @@ class UIReward final : public Component {
   void ShowValue(float value);
   void HideButtons();
   void Arrive();
-  void ClampIfReached();
   void ClampByVideo();
   template <class Catalogue>
   void Present(std::shared_ptr<Catalogue> catalogue, bool autoClamp);

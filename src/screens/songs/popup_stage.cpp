@@ -341,7 +341,6 @@ void PopupStage::CheckToPlayMusic() {
       const auto stages = DataManager::StageDatas();
       if (stages) stages->SetCurrent(row->data);
       row->data->screenId = data::ScreenId::Main;
-      previewed = row->data;
       LoadGameContent::PlayMusic(row->data, false, false);
       ShowBackgroundOf(*row->data);
     }

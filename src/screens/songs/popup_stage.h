@@ -132,8 +132,6 @@ class PopupStage final : public Component {
 
   Ref<StageUI> currentUI;
   std::vector<Ref<StageUI>> objList;
-  /// The song last asked for as a preview, which may be heard as the menu's own tune.
-  data::StagePtr previewed;
   std::size_t indexOnBeat = 0;
   RoutineHandle doInitRoutine, doFillDataRoutine;
   DateTime lastSuggestionTime;

@@ -126,7 +126,8 @@ void StageUI::FinishPreview(FileStatus status) {
 void StageUI::EndPreview() {
   data::FileExtend::OnProcessChanged.Remove(*this);
   if (!buttonPreviewProcess || buttonPreviewProcess->fillAmount == 0) return;
-  ui::UIToast::Hide(true);
+  // Only the preview's own loading toast goes; a message shown since stays to be read.
+  if (*ui::UIToast::toastType == ui::ToastType::Loading) ui::UIToast::Hide(true);
   buttonPreviewProcess->fillAmount = 0;
 }
 

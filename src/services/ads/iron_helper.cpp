@@ -26,8 +26,10 @@ void IronHelper::Init(bool isDebug) {
       sdk->SetAdaptersDebug(true);
     }
     sdk->SetNetworkStateTracking(true);
-    sdk->onImpressionSuccess.Add(
-        helper, [](const std::string& data) { Log::Info(*TAG + "ImpressionSuccess: " + data); });
+    if (!std::exchange(helper.subscribedImpressions, true)) {
+      sdk->onImpressionSuccess.Add(
+          helper, [](const std::string& data) { Log::Info(*TAG + "ImpressionSuccess: " + data); });
+    }
     sdk->Init(AppKeyId);
     Log::Info(*TAG + "Init: " + " - deviceUniqueIdentifier: " + Device::Info().uniqueId +
               " AdvertiserId: " + sdk->AdvertiserId());

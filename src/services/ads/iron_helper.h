@@ -45,6 +45,7 @@ class IronHelper final : public AdsBase<IronHelper> {
 
  private:
   bool subscribedReward = false, subscribedInter = false, subscribedBanner = false;
+  bool subscribedImpressions = false;
 };
 
 }  // namespace nutmeg::services

@@ -291,8 +291,11 @@ void FirebaseHelper::FetchAsync(StatusCallback status, int cacheExpirationHours)
     return;
   }
   const double hours = isDebugMode() ? 0 : cacheExpirationHours;
-  const std::shared_ptr<AnalyticsSdk> held = instance->sdk;
-  const auto onFetched = [status, held](const TaskResult& task) {
+  // The service keeps this callback, so it holds the service only weakly.
+  const std::weak_ptr<AnalyticsSdk> service = instance->sdk;
+  const auto onFetched = [status, service](const TaskResult& task) {
+    const std::shared_ptr<AnalyticsSdk> held = service.lock();
+    if (!held) return;
     try {
       if (task.state == TaskResult::State::Canceled) {
         Log::Error("Fetch canceled.");

@@ -26,8 +26,8 @@ class ReferrerHelper final : public Component {
 
   /// A sample referrer, for `Test`.
   static constexpr const char* sampleReferrer =
-      "utm_source%3Dgoogle%26utm_medium%3Dcpc%26utm_term%3Drunning%2Bshoes%26utm_content%3Dlogolink"
-      "%26utm_campaign%3Dspring_sale%26anid%3Dadmob";
+      "utm_source%3Dstore%26utm_medium%3Dcpc%26utm_term%3Dfootball%2Bsongs%26utm_content%3Dbanner"
+      "%26utm_campaign%3Dspring_match%26anid%3Dsample";
 
   static std::optional<UtmInfo> GetJson();
   void Test();

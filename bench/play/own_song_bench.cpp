@@ -1,0 +1,80 @@
+// A four-minute song of the player's own, from the file picker until it is a song of the list.
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/state/game_state_manager.h"
+#include "data/store/data_manager.h"
+#include "driver/song_chooser.h"
+#include "engine/app/device.h"
+#include "engine/io/files.h"
+#include "engine/scene/scene.h"
+#include "support/bench.h"
+
+namespace nutmeg::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Three of the game's songs one after the other, about four minutes in all.
+void WriteLongSong(const std::string& path) {
+  Bytes joined;
+  for (const char* track : {"william_tell", "can_can", "radetzky_march"}) {
+    const auto part =
+        Files::Read(fs::path(Device::Paths().assets) / "tracks" / (std::string(track) + ".mp3"));
+    if (part) joined.insert(joined.end(), part->begin(), part->end());
+  }
+  Files::Write(path, joined);
+}
+
+/// A player who has been here before, so that the game opens on the menu.
+void ArrangeSave(const std::string& folder) {
+  const auto buildStore = [](const scene::GameOptions&) {
+    Scene::Root().AddChild("Data").Add<data::DataManager>().UseBuiltInAssets();
+  };
+  driver::Driver store({.dataFolder = folder, .buildScene = buildStore});
+  store.Quit();
+}
+
+bool IsAdded(const std::string& id) {
+  const data::StagePtr song = data::DataManager::StageDatas()->Find(id);
+  return song && song->midiType == data::MidiType::Local;
+}
+
+void AddOwnSong(benchmark::State& state) {
+  host::TemporaryFolder dataFolder;
+  host::TemporaryFolder music;
+  const std::string path = music / "Long Night - Three Tunes.mp3";
+  ArrangeSave(dataFolder.Path());
+  driver::Driver game({.dataFolder = dataFolder.Path()});
+  WriteLongSong(path);
+  constexpr double launchTime = 20;
+  if (!game.WaitUntil(
+          [] { return core::GameStateManager::CurrentState() == core::GameState::Idle; },
+          launchTime)) {
+    return state.SkipWithError("The menu did not open");
+  }
+  game.Wait(1);
+  driver::ChooseSong(game, "");
+  game.Wait(0.5);
+  game.Pick(path);
+
+  double longest = 0;
+  int frames = 0;
+  constexpr int frameLimit = 60 * 120;
+  for (auto _ : state) {
+    while (!IsAdded("Long_Night_Three_Tunes") && frames < frameLimit) {
+      const double start = ThreadSeconds();
+      game.Step();
+      longest = std::max(longest, ThreadSeconds() - start);
+      ++frames;
+    }
+  }
+  if (!IsAdded("Long_Night_Three_Tunes")) return state.SkipWithError("The song was not made");
+  Report(state, "ms of logic in the longest frame", longest * 1000, 8);
+  state.counters["frames"] = frames;
+}
+BENCHMARK(AddOwnSong)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nutmeg::bench

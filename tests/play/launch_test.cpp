@@ -1,0 +1,190 @@
+// What the launch brings besides the menu: the update box, push messages and the remote stage
+// list, with the local services and a server on loopback.
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "data/profile/user_data.h"
+#include "data/records/game_config.h"
+#include "data/store/data_manager.h"
+#include "driver/song_chooser.h"
+#include "engine/io/resources.h"
+#include "play/play_test.h"
+#include "support/test_server.h"
+
+namespace nutmeg::test {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* song = "ode_to_joy";
+
+class Launch : public PlayTest {
+ protected:
+  /// Remote values, as a flat object that the launch fetches.
+  void ArrangeRemoteValues(const json& values) {
+    const std::string url = server.Serve("/remote.json", values.dump());
+    ArrangeFile("services.json", json{{"remoteConfigUrl", url}}.dump());
+  }
+  void ArrangePush(const json& data, const std::string& title = "A gift") {
+    ArrangeFile("push.json",
+                json{{"title", title}, {"body", "From the team"}, {"data", data}}.dump());
+  }
+  /// A stage list that gives the first song addresses on the server.
+  void ArrangeStageList(const std::string& mp3Path, const std::string& midPath) {
+    const json entry = {
+        {"index", 0},
+        {"name", "Ode to Joy"},
+        {"id", song},
+        {"description", "From the web"},
+        {"unlockType", 3},
+        {"unlockPrice", 0},
+        {"trackDatas", {{{"urlMp3", server.Url(mp3Path)}, {"urlMid", server.Url(midPath)}}}}};
+    const std::string list =
+        server.Serve("/stages.json", json{{"time_created", "today"}, {"list", {entry}}}.dump());
+    ArrangeRemoteValues({{"gameStageUrl", list}});
+  }
+  /// Serves the built-in song's files, read while a save is arranged.
+  void ServeTheSong(const std::string& mp3Path, const std::string& midPath) {
+    ArrangeSave([&](data::GameData&) {
+      server.Serve(mp3Path, *Resources::Read("tracks/ode_to_joy.mp3"));
+      server.Serve(midPath, *Resources::Read("tracks/ode_to_joy.mid"));
+    });
+  }
+  void PlayTheSong() {
+    Settle();
+    driver::ChooseSong(*game, song);
+  }
+
+  TestServer server;
+};
+
+TEST_F(Launch, ABuildBelowTheSuggestedVersionAsksForAnUpdateAndLaterGoesOnToTheMenu) {
+  ArrangePush({{"coin", "50"}});
+  ArrangeRemoteValues({{"suggestUpdateVersion", 2000000000}});
+  ArrangeSave();
+  PlayTest::Launch();
+  UntilShown("New version avaiable!", 20);
+  EXPECT_EQ(State(), GameState::LoadMain);
+  Tap("Later");
+  Until(GameState::Idle);
+  EXPECT_FALSE(Shows("A gift")) << "The update box takes the place of the push action";
+}
+
+TEST_F(Launch, TheBackKeyOnTheUpdateBoxIsLater) {
+  ArrangeRemoteValues({{"suggestUpdateVersion", 2000000000}});
+  ArrangeSave();
+  PlayTest::Launch();
+  UntilShown("New version avaiable!", 20);
+  Back();
+  Until(GameState::Idle);
+}
+
+TEST_F(Launch, UpdateLeavesTheGameOnItsSplash) {
+  ArrangeRemoteValues({{"suggestUpdateVersion", 2000000000}});
+  ArrangeSave();
+  PlayTest::Launch();
+  UntilShown("New version avaiable!", 20);
+  Tap("Update");
+  Wait(3);
+  EXPECT_EQ(State(), GameState::LoadMain);
+  EXPECT_TRUE(Shows("Play the beautiful beat"));
+}
+
+TEST_F(Launch, RemoteValuesReachTheSettingsButThoseThatDoNotParseLeaveThem) {
+  const auto settings = [] { return data::DataManager::GameConfig(); };
+  ArrangeSave();
+  LaunchToMenu();
+  const int adsAfter = settings()->timePlayToShowAds;
+  const float levelMin = settings()->gameLevelMin;
+
+  ArrangeRemoteValues({{"timePlayToShowAds", "soon"},
+                       {"gameLevelMin", "low"},
+                       {"timePlayReduceToShowAds", 7},
+                       {"ABTesting", ""}});
+  LaunchToMenu();
+  EXPECT_EQ(settings()->timePlayToShowAds, adsAfter);
+  EXPECT_EQ(settings()->gameLevelMin, levelMin);
+  EXPECT_EQ(settings()->timePlayReduceToShowAds, 7);
+  EXPECT_FALSE(data::DataManager::UserData()->ABTesting().empty()) << "An empty group is no group";
+}
+
+TEST_F(Launch, APushGiftOpensOverTheMenuAndCreditsItsDiamondsOnce) {
+  ArrangePush({{"coin", "50"}, {"url", "https://example.com"}});
+  ArrangeSave();
+  PlayTest::Launch();
+  UntilShown("Someone send you a gift!", 20);
+  UntilShown("A gift");
+  Until(GameState::Idle);
+  EXPECT_FALSE(Shows("Ok")) << "Only the first key is acted on";
+  const int before = Status().coins;
+  Tap("OpenGift");
+  Until([&] { return Status().coins == before + 50; }, "the gift's diamonds");
+  Wait(4);
+  EXPECT_EQ(Status().coins, before + 50);
+  EXPECT_FALSE(Shows("A gift")) << "The gift closes by itself";
+}
+
+TEST_F(Launch, AGiftThatIsNotAWholeNumberOfDiamondsGivesNone) {
+  for (const char* value : {"-50", "lots", "99999999999"}) {
+    SCOPED_TRACE(value);
+    ArrangePush({{"coin", value}});
+    ArrangeSave();
+    PlayTest::Launch();
+    UntilShown("A gift", 20);
+    const int before = Status().coins;
+    Tap("OpenGift");
+    Wait(4);
+    EXPECT_EQ(Status().coins, before);
+  }
+}
+
+TEST_F(Launch, APushLinkIsOfferedOnlyForAWebAddress) {
+  ArrangePush({{"url", "file:///etc/passwd"}}, "A link");
+  ArrangeSave();
+  PlayTest::Launch();
+  Until(GameState::Idle, 20);
+  Wait(1);
+  EXPECT_FALSE(Shows("A link"));
+
+  ArrangePush({{"url", "https://example.com/news"}}, "A link");
+  PlayTest::Launch();
+  UntilShown("A link", 20);
+  Tap("Ok");
+  Settle();
+  EXPECT_EQ(State(), GameState::Idle);
+}
+
+TEST_F(Launch, ARemoteSongDownloadsOncePlaysAndPlaysAgainOffline) {
+  ServeTheSong("/ode.mp3", "/ode.mid");
+  ArrangeStageList("/ode.mp3", "/ode.mid");
+  LaunchToMenu();
+  PlayTheSong();
+  StartRun();
+  EXPECT_EQ(server.RequestCount("/ode.mp3"), 1);
+  EXPECT_EQ(server.RequestCount("/ode.mid"), 1);
+  Tap("Pause");
+  Tap("Home");
+  Tap("Ok");
+  Until(GameState::Idle);
+
+  game->SetNetwork(false);
+  PlayTheSong();
+  StartRun();
+  EXPECT_EQ(server.RequestCount("/ode.mp3"), 1) << "The second run plays from the cache";
+}
+
+TEST_F(Launch, ASongThatCannotBeDownloadedRollsBackWithABox) {
+  ArrangeStageList("/missing.mp3", "/missing.mid");
+  LaunchToMenu();
+  PlayTheSong();
+  UntilShown("Oops...!", 20);
+  Until(GameState::Idle);
+  Tap("Ok");
+  Settle();
+  UntilTappable("Play");
+}
+
+}  // namespace
+}  // namespace nutmeg::test

@@ -1,0 +1,100 @@
+// The message box and the toast bar as the scene builds them, used with taps and the back key.
+
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "driver/screen_reader.h"
+#include "engine/scene/scene.h"
+#include "host/common/temporary_folder.h"
+#include "music/players/sound_manager.h"
+#include "scene/overlays/message_box.h"
+#include "scene/overlays/toast_bar.h"
+#include "scene/overlays/ui_root.h"
+#include "ui/panels/popup_mes.h"
+
+namespace nutmeg::driver {
+namespace {
+
+using ui::PopupMes;
+using ui::UIAnimStatus;
+using ui::UIToast;
+
+void BuildOverlays(const scene::GameOptions& /*options*/) {
+  Template("Overlays", [](Node& root) {
+    root.Add<AudioSource>();
+    root.Add<music::SoundManager>();
+    Node& top = scene::BuildUiRoot(root).node;
+    scene::BuildMessageBox(top);
+    scene::BuildToastBar(top);
+  }).Instantiate(Scene::Root());
+}
+
+class Overlays : public testing::Test {
+ protected:
+  ~Overlays() override { EXPECT_EQ(Log::ExceptionCount(), 0); }
+
+  bool Shows(const std::string& text) const {
+    for (const std::string& shown : TextsOnScreen()) {
+      if (shown.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  host::TemporaryFolder folder;
+  Driver game{{.dataFolder = folder.Path(), .buildScene = BuildOverlays}};
+  std::vector<std::string> diary;
+};
+
+TEST_F(Overlays, TheBoxRunsTheChosenActionOnceItHasGoneAndCanBeShownAgainByIt) {
+  const auto again = [this] {
+    diary.emplace_back("yes");
+    PopupMes::Show("Sure?", "Really sure?", "Yes!", [this] { diary.emplace_back("yes!"); });
+  };
+  PopupMes::Show("Quit", "Leave the match?", "Yes", again, "No",
+                 [this] { diary.emplace_back("no"); });
+  game.Step();
+  PopupMes::Show("Other", "Ignored while it comes?", "Ok");
+  game.Wait(1);
+  EXPECT_TRUE(Shows("Leave the match?"));
+  const Vec2 yes = PointOfControl("Yes");
+  game.TapAt(yes);
+  game.TapAt(yes);  // The second tap finds the box on its way out.
+  game.Wait(1);
+  EXPECT_EQ(diary, std::vector<std::string>{"yes"});
+  EXPECT_EQ(PopupMes::Status(), UIAnimStatus::IsShow);
+  EXPECT_TRUE(Shows("Really sure?"));
+  EXPECT_FALSE(Shows("No"));
+
+  game.Back();
+  game.Wait(1);
+  EXPECT_EQ(PopupMes::Status(), UIAnimStatus::IsHide);
+  EXPECT_EQ(diary, std::vector<std::string>{"yes"});
+}
+
+TEST_F(Overlays, EachKindOfToastShowsAndOneAskedForOnItsWayOutIsShownToo) {
+  for (const auto& show :
+       {+[] { UIToast::ShowNotice("Saved!"); }, +[] { UIToast::ShowError("No connection"); },
+        +[] { UIToast::ShowUnlock("New ball!"); },
+        +[] { UIToast::ShowLoading("Loading...", 1); }}) {
+    show();
+    game.Wait(0.5);
+    EXPECT_EQ(UIToast::Status(), UIAnimStatus::IsShow);
+    UIToast::Hide();
+    game.Wait(1);
+    EXPECT_EQ(UIToast::Status(), UIAnimStatus::IsHide);
+  }
+
+  UIToast::ShowNotice("First");
+  game.Wait(0.5);
+  UIToast::Hide();
+  game.Step();
+  UIToast::ShowNotice("Second");
+  game.Wait(0.5);
+  EXPECT_EQ(UIToast::Status(), UIAnimStatus::IsShow);
+  EXPECT_TRUE(Shows("Second"));
+  game.Wait(4);
+  EXPECT_EQ(UIToast::Status(), UIAnimStatus::IsHide);
+}
+
+}  // namespace
+}  // namespace nutmeg::driver
