@@ -9,6 +9,7 @@
 #include "driver/screen_reader.h"
 #include "driver/song_chooser.h"
 #include "play/play_test.h"
+#include "screens/shops/popup_ball.h"
 #include "screens/songs/popup_stage.h"
 
 namespace nutmeg::test {
@@ -90,10 +91,11 @@ TEST_F(Abuse, AnAbsurdSaveLeavesAMenuFromWhichASongStarts) {
   Until(GameState::Play);
 }
 
-TEST_F(Abuse, AShopTappedAsTheSettingsComeInLeavesAWayBack) {
+TEST_F(Abuse, AShopAskedForAsTheSettingsComeInLeavesAWayBack) {
   LaunchToMenu();
   game->Tap("Settings");
-  game->Tap("Balls");
+  // As a tap on the tile that lands as the settings come in, or a suggestion that opens the shop.
+  screens::PopupBall::instance->Show();
   Settle();
   Back();
   Settle();
