@@ -10,6 +10,7 @@
 #include "driver/screen_reader.h"
 #include "driver/song_chooser.h"
 #include "driver/status.h"
+#include "engine/ui/pointer.h"
 #include "screens/manager/game_ui_manager.h"
 #include "ui/panels/ui_animation.h"
 #include "ui/root/ui_manager.h"
@@ -56,7 +57,16 @@ void StepBack(driver::Driver& game) {
     return game.Wait(breath);
   }
   for (const char* name : leaveBy) {
-    if (IsOnScreen(name)) return TapAndBreathe(game, name);
+    for (const Node* control : driver::ControlsOnScreen()) {
+      // A player reads the buttons: the one that says "Quit" is never the way back, whatever
+      // its name.
+      const auto point = PointToPress(*control);
+      if (!driver::IsCalled(*control, name) || driver::IsCalled(*control, "Quit") || !point) {
+        continue;
+      }
+      game.TapAt(*point);
+      return game.Wait(breath);
+    }
   }
   game.Back();
   game.Wait(breath);
@@ -98,7 +108,8 @@ std::string ReachMenuAndStartASong(driver::Driver& game) {
   const double giveUp = game.Elapsed() + patience;
   std::string failure = "the menu is not clear";
   while (!(MenuIsClear() && TryToChoose(game, song, failure))) {
-    if (game.Elapsed() > giveUp || game.HasQuit()) {
+    if (game.HasQuit()) return fmt::format("the game quit on the way back ({})", failure);
+    if (game.Elapsed() > giveUp) {
       return fmt::format("{} cannot be started from the menu ({}): {}", song, failure,
                          Describe(driver::ReadStatus()));
     }
