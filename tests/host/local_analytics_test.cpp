@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/state/game_state_manager.h"
 #include "engine/base/text.h"
 #include "host/local/local_analytics.h"
 #include "host/local_test.h"
@@ -22,6 +23,9 @@ class LocalAnalyticsTest : public LocalTest {
   /// Launches, and runs the start-up and the fetch as the launch does.
   void StartUp(const std::string& servicesJson = {}) {
     Launch(servicesJson);
+    // The launch's own start-up comes first, so that the two do not overlap.
+    ASSERT_TRUE(RunUntil(
+        [] { return core::GameStateManager::CurrentState() != core::GameState::None; }, 20));
     FirebaseHelper::defaultRemoteConfig = {{"timePlayToShowAds", 30}, {"other", std::string("x")}};
     reports.clear();
     ui::UIManager::DoStartCoroutine(Run(this));
