@@ -39,6 +39,8 @@ void RoadController::Handle_StateChanged(core::ObjectState state) {
   ObjectRoadData::Handle_StateChanged(state);
   if (state >= DoActionPerfectLeft && state <= DoActionNormalRight) {
     hitParticle->Play();
+    const bool perfect = state == DoActionPerfectLeft || state == DoActionPerfectRight;
+    if (perfect && perfectParticle) perfectParticle->Play();
     KillTweens(*targetSprite);
     Fade(*targetSprite, 0, 0.25f).After(0.25f);
   } else if (state == WaitAction) {

@@ -24,7 +24,9 @@ class RoadController : public ObjectRoadData {
   Ref<Ignite> ignitePreAction;
   Ref<Ignite> igniteHitBox;
   Ref<SpriteRenderer> targetSprite;
+  /// Bursts at every hit; a perfect one sets off the second burst on top of it, if there is one.
   Ref<ParticleSystem> hitParticle;
+  Ref<ParticleSystem> perfectParticle;
 
   int Index() const { return roadData->Index(); }
 
