@@ -39,8 +39,8 @@ inline constexpr int defenderLooks = 2;
 void DressDefender(Animator& animator, int look);
 void DressKeeper(Animator& animator);
 
-/// The ring's scale must stay near 1: a quarter is taken off it as the footballer arrives. Every hit
-/// sets off `burst`, and a perfect one `perfect` as well.
+/// The ring's scale must stay near 1: a quarter is taken off it as the footballer arrives. Every
+/// hit sets off `burst`, and a perfect one `perfect` as well.
 void DressTarget(SpriteRenderer& ring, ParticleSystem& burst, ParticleSystem& perfect);
 /// The grass with its lines is the tile's own mesh; the stands beside it are below it.
 void DressTile(Node& tile);
