@@ -46,6 +46,7 @@ class RoadController : public ObjectRoadData {
   bool isShow = false;
   Vec3 targetOriginRotate{0};
   Vec3 targetOriginScale{1};
+  Color targetOriginColor = Color::white;
 };
 
 }  // namespace nutmeg::gameplay

@@ -188,24 +188,24 @@ void DressTarget(SpriteRenderer& ring, ParticleSystem& burst, ParticleSystem& pe
   burst.colorOverLifetime = Gradient::Between(Color::white, Color::white.WithAlpha(0));
   burst.sizeOverLifetime = Curve::Line(1, 0.3f);
 
-  // A perfect hit throws a fountain of big golden stars, higher and wider.
+  // A perfect hit throws a fountain of big golden stars, high over the footballer's head.
   perfect.node.SetLocalPosition({0, 0.15f, 0});
   perfect.sprite = burst.sprite;
   perfect.blending = Blending::Additive;
   perfect.duration = 0.05f;
-  perfect.burst = 28;
-  perfect.maxParticles = 28;
-  perfect.startLifetime = 0.75f;
-  perfect.startColor = Color::Hex(0xFFE27A);
-  perfect.startSize = {0.22f, 0.42f};
-  perfect.startSpeed = {4, 7};
+  perfect.burst = 24;
+  perfect.maxParticles = 24;
+  perfect.startLifetime = 0.8f;
+  perfect.startColor = theme.gold;
+  perfect.startSize = {0.3f, 0.5f};
+  perfect.startSpeed = {6, 9};
   perfect.startRotation = {0, 360};
   perfect.spin = {-360, 360};
   perfect.startBox = {targetRadius, 0, targetRadius};
   perfect.direction = {0, 1, 0};
-  perfect.spread = 70;
-  perfect.gravity = {0, -9, 0};
-  perfect.drag = 1.2f;
+  perfect.spread = 30;
+  perfect.gravity = {0, -10, 0};
+  perfect.drag = 1.5f;
   perfect.colorOverLifetime = Gradient::Between(Color::white, Color::white.WithAlpha(0));
   perfect.sizeOverLifetime = Curve::Line(1, 0.4f);
 }
