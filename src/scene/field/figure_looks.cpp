@@ -96,9 +96,13 @@ void AddHead(Node& torsoNode, const Kit& kit) {
   shape.Paint(kit.skin).At({0, 0.03f, 0}).Cylinder(0.05f, 0.05f, 0.07f, 6);
   shape.At({0, 0.06f + headRadius, 0}).Sphere(headRadius, 10, 7);
   AddHair(shape, kit);
+  // Eyes and brows big enough to read from the menu's camera.
   for (const float side : {-1.f, 1.f}) {
-    shape.Paint(eyes).At({side * 0.045f, 0.07f + headRadius, headRadius - 0.01f});
-    shape.Box({0.025f, 0.03f, 0.02f});
+    shape.Paint(eyes).At({side * 0.045f, 0.065f + headRadius, headRadius - 0.012f});
+    shape.Box({0.032f, 0.042f, 0.024f});
+    shape.Paint(kit.hair).At({side * 0.047f, 0.1f + headRadius, headRadius - 0.018f},
+                             {0, 0, side * -8});
+    shape.Box({0.05f, 0.014f, 0.024f});
   }
   AddMesh(joint, shape);
 }
@@ -140,7 +144,9 @@ void BuildFigure(Node& root, const Kit& kit) {
 
   Node& body = Joint(pelvis, torso, {0, 0.08f, 0});
   MeshBuilder shirt;
-  shirt.Paint(kit.shirt).TaperedBox({0.3f, 0.19f}, {chest + 0.04f, 0.22f}, chest);
+  shirt.Paint(kit.shirt)
+      .At({0, chest / 2, 0})
+      .TaperedBox({0.3f, 0.19f}, {chest + 0.04f, 0.22f}, chest);
   // A collar in the shorts' colour, and a number on the back.
   shirt.Paint(kit.shorts).At({0, chest - 0.01f, 0}).Box({0.16f, 0.03f, 0.16f});
   shirt.At({0, chest * 0.55f, -0.115f}).Box({0.1f, 0.14f, 0.01f});
