@@ -141,6 +141,7 @@ TEST_F(Ball, IsPassedHigherOverLongerGapsAndLiesWaitingAtTheTarget) {
 }
 
 TEST_F(Ball, IsDribbledAfterTheLastNoteAndShotAtTheGoal) {
+  ListenToSounds();
   Start(GameControlType::Drag, Evenly(3, 0.5f));
   std::vector<float> screenShots;
   ball->onScreenShot.Add(*ball, [&](float delay) { screenShots.push_back(delay); });
@@ -152,7 +153,12 @@ TEST_F(Ball, IsDribbledAfterTheLastNoteAndShotAtTheGoal) {
   const Vec3 from = moving.LocalPosition();
   RunFor(0.4f);
   EXPECT_EQ(moving.LocalPosition(), from);
-  RunFor(1);
+  EXPECT_EQ(Heard("sfx_ball_moltrabend_goal_1"), 0);
+  RunFor(0.2f);
+  EXPECT_EQ(Heard("sfx_ball_moltrabend_goal_1"), 1) << "The kick, as the shot leaves";
+  EXPECT_EQ(Heard("sfx_ball_goal"), 0);
+  RunFor(0.8f);
+  EXPECT_EQ(Heard("sfx_ball_goal"), 1) << "The net, as the shot lands";
   EXPECT_FLOAT_EQ(moving.LocalPosition().z, from.z + 8);
   EXPECT_THAT(moving.LocalPosition().x, AnyOf(-1, 0, 1));
   EXPECT_THAT(screenShots, ElementsAre(1));

@@ -2,7 +2,6 @@
 #include "gameplay/run_fixture.h"
 #include "music/chart/midi_helper.h"
 #include "music/players/music_manager.h"
-#include "music/players/sound_manager.h"
 
 namespace nutmeg::gameplay {
 namespace {
@@ -176,27 +175,21 @@ TEST_F(Judgement, AHitIsPerfectOrNormalAndLeftOrRightByWhereTheFootballerIs) {
 }
 
 TEST_F(Judgement, TheBallSoundsByTheGapItCrossesAndTheCrowdChantsAtTheFirstTwoStars) {
-  Make<music::SoundManager>([](music::SoundManager& sounds) {
-    // No clip is found, so every sound asked for is named in the log.
-    sounds.soundPath = "No sounds";
-    sounds.loadAllSoundsAtStart = false;
-    sounds.soundIntro.clear();
-  });
+  ListenToSounds();
   Start(GameControlType::Drag, {3, 3.25f, 3.5f, 4, 4.5f, 5, 6, 8, 8.25f, 8.5f, 9});
   ASSERT_EQ(music::TypesOf(music::MidiHelper::NoteDatas()),
             "START X1S X1 X1E X2S X2 X2E X8S X1S X1 X1E X4S");
   AwaitState(GameState::WaitComplete);
   RunFor(0.5f);
 
-  const auto heard = [this](const std::string& sound) { return Logged("[" + sound + "]"); };
-  EXPECT_EQ(heard("sfx_ball_crowd_chants_0"), 1) << "When the run is ready";
-  EXPECT_EQ(heard("Referee"), 1) << "At the kick-off";
-  EXPECT_EQ(heard("sfx_ball_hits_stuff_1"), 6) << "Below X2S";
-  EXPECT_EQ(heard("sfx_ball_hits_stuff_2"), 3) << "Below X4S";
-  EXPECT_EQ(heard("sfx_ball_hits_stuff_3"), 2);
-  EXPECT_EQ(heard("sfx_ball_crowd_chants_1"), 1);
-  EXPECT_EQ(heard("sfx_ball_crowd_chants_2"), 1);
-  EXPECT_EQ(heard("sfx_ball_crowd_chants_3"), 0) << "The third star is not chanted";
+  EXPECT_EQ(Heard("sfx_ball_crowd_chants_0"), 1) << "When the run is ready";
+  EXPECT_EQ(Heard("Referee"), 1) << "At the kick-off";
+  EXPECT_EQ(Heard("sfx_ball_hits_stuff_1"), 6) << "Below X2S";
+  EXPECT_EQ(Heard("sfx_ball_hits_stuff_2"), 3) << "Below X4S";
+  EXPECT_EQ(Heard("sfx_ball_hits_stuff_3"), 2);
+  EXPECT_EQ(Heard("sfx_ball_crowd_chants_1"), 1);
+  EXPECT_EQ(Heard("sfx_ball_crowd_chants_2"), 1);
+  EXPECT_EQ(Heard("sfx_ball_crowd_chants_3"), 0) << "The third star is not chanted";
   EXPECT_EQ(GameStatistics::Stars(), 3);
 }
 
