@@ -250,6 +250,15 @@ TEST_F(Defenders, AtAMissOneWinsTheBallAndTheOthersCelebrate) {
   EXPECT_VEC_NEAR(ball->skin->node.LocalPosition(), lost + 5.f * away, 0.05f);
 }
 
+TEST_F(Defenders, AtACompletionAllOfThemLose) {
+  Start(GameControlType::Drag, GuardedNotes());
+  AwaitState(GameState::WaitComplete);
+  ASSERT_FALSE(defenders->allChildren.empty());
+  for (const auto& child : defenders->allChildren) {
+    EXPECT_EQ(dynamic_cast<EnemyController&>(*child).skin->enemyAnim->AnimState(), AnimState::Lose);
+  }
+}
+
 TEST_F(Defenders, AfterAContinueRunInByTheNewClockAndLeaveTheOldLossBehind) {
   Start(GameControlType::Drag, GuardedNotes());
   PlayUntil(Road(6).Time() + 0.3f);
