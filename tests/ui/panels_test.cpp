@@ -164,6 +164,29 @@ TEST_F(JudgementTest, APopThatWaitsKeepsTheNextOutUntilItHasGone) {
   EXPECT_FALSE(*UIPerfectToast::isAnimation);
 }
 
+TEST_F(JudgementTest, APopThatFollowsHardOnAnotherStartsNearerAndLastsItsWholeTime) {
+  const auto depth = [this] { return pop->textMesRectTransform->LocalPosition().z; };
+  pop->Show("PERFECT");
+  EXPECT_FLOAT_EQ(depth(), -500);
+  RunFor(0.2f);
+  // The first is still coming in: it is cut short, and the next starts nearer.
+  pop->Show("GOOD");
+  EXPECT_FLOAT_EQ(depth(), -150);
+  EXPECT_EQ(pop->textMes->text, "GOOD");
+  // The exit that the first had begun does not end the second early.
+  RunFor(1.8f);
+  EXPECT_TRUE(*UIPerfectToast::isAnimation);
+  EXPECT_GT(pop->textMes->color.a, 0);
+  RunFor(0.2f);
+  EXPECT_FALSE(*UIPerfectToast::isAnimation);
+
+  pop->Show("PERFECT");
+  RunFor(1);
+  // The first is on its way out: it ends, and the next starts from afar.
+  pop->Show("GREAT");
+  EXPECT_FLOAT_EQ(depth(), -500);
+}
+
 class WithoutOverlays : public test::EngineTest {};
 
 TEST_F(WithoutOverlays, TheirCallsOnlyLog) {
