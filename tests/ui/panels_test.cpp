@@ -98,6 +98,48 @@ TEST_F(PanelTest, AHideWaitsForTheShowAndThenCallsBackInOrderBeforeSwitchingOff)
   EXPECT_EQ(Heard(), Lines{});
 }
 
+TEST_F(PanelTest, APlaybackComesInByTheWayOutAndAShowDuringAHideWaitsForIt) {
+  UIAnimation& panel = Panel("Box");
+  panel.Show(true);
+  Step();
+  EXPECT_LT(panel.node.AnchoredPosition().x, -200);
+  RunFor(1);
+  EXPECT_EQ(panel.node.AnchoredPosition(), Vec2(0));
+
+  // A shown panel plays nothing, but each show leaves its one-shot, none for the shorter form.
+  panel.Show({}, {}, Note("one-shot"), false);
+  panel.Show();
+  RunFor(1);
+  panel.Hide();
+  Step();
+  EXPECT_EQ(panel.Status(), Status::IsAnimationHide);
+  panel.Show(Note("in again"), {});
+  RunFor(1);
+  EXPECT_EQ(Heard(), (Lines{"Box shown", "Box hidden", "in again", "Box shown"}));
+  EXPECT_EQ(panel.Status(), Status::IsShow);
+  EXPECT_EQ(panel.node.AnchoredPosition(), Vec2(0));
+}
+
+TEST_F(PanelTest, AFadeComesInWhereAPanelIsShownAndGoesOutWhereItStands) {
+  UIAnimation& panel = Panel("Box");
+  panel.animationIn = UIAnimation::Type::FadeIn;
+  panel.animationOut = UIAnimation::Type::FadeOut;
+  panel.node.SetAnchoredPosition({50, 50});
+  panel.Show();
+  Step();
+  EXPECT_EQ(panel.node.AnchoredPosition(), Vec2(0));
+  const auto& group = *panel.node.Get<CanvasGroup>();
+  EXPECT_LT(group.alpha, 0.5f);
+  RunFor(1);
+  EXPECT_EQ(group.alpha, 1);
+  panel.node.SetAnchoredPosition({30, 0});
+  panel.Hide();
+  RunFor(1);
+  EXPECT_EQ(group.alpha, 0);
+  EXPECT_EQ(panel.node.AnchoredPosition(), Vec2(30, 0));
+  EXPECT_FALSE(panel.node.IsActive());
+}
+
 TEST_F(PanelTest, PanelsMoveWhileTimeStandsStillAndTheSmallEffectsDoNot) {
   UIAnimation& panel = Panel("Box");
   Node& badge = canvas->AddChild("Badge");
