@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/app/time.h"
 #include "services/ads/ad_pause.h"
 #include "services/ads/ads_banner_area.h"
@@ -196,6 +198,32 @@ TEST_F(AdsTest, FailedLoadsAreRetriedThreeTimes15SecondsApart) {
   mediation->onInterstitialLoadFailed(AdError{509, "No fill"});
   RunFor(15.1f);
   EXPECT_EQ(mediation->interstitialLoads, loads + 4);
+}
+
+TEST_F(AdsTest, TheInterstitialRetriesAreRefilledByAReadyAdANotReadyRequestOrARewardedShow) {
+  mediation->interstitialReady = false;
+  InitAds();
+  const std::vector<std::pair<const char*, std::function<void()>>> refills = {
+      {"ready", [this] { mediation->onInterstitialReady(); }},
+      {"not ready", [] { AdsManager::ShowInterstitial({}, "Result", "a"); }},
+      {"rewarded show",
+       [this] {
+         AdsManager::ShowVideoReward({}, "Continue", "a");
+         mediation->onRewardedClosed();
+       }},
+  };
+  for (const auto& [name, refill] : refills) {
+    IronHelper::InterCountTry = IronHelper::instance->interCountMax;
+    int loads = mediation->interstitialLoads;
+    mediation->onInterstitialLoadFailed(AdError{509, "No fill"});
+    RunFor(15.1f);
+    EXPECT_EQ(mediation->interstitialLoads, loads) << "spent, before " << name;
+    refill();
+    loads = mediation->interstitialLoads;
+    mediation->onInterstitialLoadFailed(AdError{509, "No fill"});
+    RunFor(15.1f);
+    EXPECT_EQ(mediation->interstitialLoads, loads + 1) << "after " << name;
+  }
 }
 
 TEST_F(AdsTest, StepsAreSentAsEventsWithTheirPlacement) {
