@@ -101,7 +101,7 @@ void WholeRun(benchmark::State& state) {
 }
 BENCHMARK(WholeRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Lost runs, since they load and build all that a whole one does, and come round soonest.
+// Whole runs through the result, each after one lost at its first target, all from the menu.
 void ManyRuns(benchmark::State& state) {
   constexpr int warmUpRuns = 10;
   constexpr int runs = 50;
@@ -115,16 +115,18 @@ void ManyRuns(benchmark::State& state) {
     for (int run = 1; run <= runs; ++run) {
       game.Wait(1);
       driver::ChooseSong(game, "ode_to_joy");
-      PlayToMenu(game, wideOfTheMark);
+      PlayToMenu(game, run % 2 ? wideOfTheMark : 0);
       if (run == warmUpRuns) {
         warm = TrimmedMegabytes();
         warmBlocks = LiveAllocationCount();
       }
     }
   }
-  Report(state, "MB grown from run 10 to run 50", TrimmedMegabytes() - warm, 1);
-  Report(state, "blocks grown from run 10 to run 50",
-         static_cast<double>(LiveAllocationCount() - warmBlocks), 0);
+  // Read before the reports, whose names are blocks of their own.
+  const auto grownBlocks = static_cast<double>(LiveAllocationCount() - warmBlocks);
+  const double grown = TrimmedMegabytes() - warm;
+  Report(state, "MB grown from run 10 to run 50", grown, 1);
+  Report(state, "blocks grown from run 10 to run 50", grownBlocks, 0);
   game.Quit();
 }
 BENCHMARK(ManyRuns)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -147,11 +149,13 @@ void AddListedSongs(int count) {
 /// The menu with the built-in songs, and then with 500 more: what the extra ones hold.
 void LargeCatalogue(benchmark::State& state) {
   constexpr int extraSongs = 500;
-  const auto menuMegabytes = [](const std::string& folder) {
+  std::size_t listed = 0;
+  const auto menuMegabytes = [&listed](const std::string& folder) {
     Driver game({.dataFolder = folder});
     Until(game, GameState::Idle);
     game.Wait(3);
     const double held = TrimmedMegabytes();
+    listed = data::DataManager::StageDatas()->list.size();
     game.Quit();
     return held;
   };
@@ -164,7 +168,9 @@ void LargeCatalogue(benchmark::State& state) {
     // Once first, so that what any launch leaves behind counts on both sides.
     menuMegabytes(few.Path());
     const double builtInOnly = menuMegabytes(few.Path());
+    const std::size_t builtInSongs = listed;
     extra = menuMegabytes(many.Path()) - builtInOnly;
+    if (listed != builtInSongs + extraSongs) return state.SkipWithError("The songs were not listed");
   }
   Report(state, "MB more for 500 more songs", extra, 30);
 }
