@@ -170,7 +170,8 @@ void LargeCatalogue(benchmark::State& state) {
     const double builtInOnly = menuMegabytes(few.Path());
     const std::size_t builtInSongs = listed;
     extra = menuMegabytes(many.Path()) - builtInOnly;
-    if (listed != builtInSongs + extraSongs) return state.SkipWithError("The songs were not listed");
+    if (listed != builtInSongs + extraSongs)
+      return state.SkipWithError("The songs were not listed");
   }
   Report(state, "MB more for 500 more songs", extra, 30);
 }
