@@ -196,6 +196,16 @@ TEST_F(SongList, ThePreviewButtonPlaysThatSong) {
         "the end of the preview's progress");
 }
 
+TEST_F(SongList, TheSongCommandSaysWhyItCannotChoose) {
+  LaunchToMenu();
+  EXPECT_THAT([this] { driver::ChooseSong(*game, "no_such_song"); },
+              testing::ThrowsMessage<driver::Failure>(testing::HasSubstr("no_such_song")));
+  Choose("ode_to_joy");
+  Until(GameState::Ready, 20);
+  EXPECT_THAT([this] { driver::ChooseSong(*game, "toreador"); },
+              testing::ThrowsMessage<driver::Failure>(testing::HasSubstr("not on screen")));
+}
+
 TEST_F(SongList, MySongsShowsTheEmptySlotFreeAtFirst) {
   LaunchToMenu();
   Tap("My songs");
