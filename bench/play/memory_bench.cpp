@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "driver/song_chooser.h"
 #include "driver/steering_bot.h"
 #include "engine/scene/scene.h"
+#include "play/returning_player.h"
 #include "support/bench.h"
 #include "ui/panels/ui_animation.h"
 
@@ -76,16 +76,6 @@ void PlayToMenu(Driver& game, float offset) {
 double TrimmedMegabytes() {
   malloc_trim(0);
   return ResidentMegabytes();
-}
-
-/// Writes a returning player's save; `change` may add to the catalogues before it is written.
-void ArrangeSave(const std::string& folder, const std::function<void()>& change = {}) {
-  const auto buildStore = [](const scene::GameOptions&) {
-    Scene::Root().AddChild("Data").Add<data::DataManager>().UseBuiltInAssets();
-  };
-  Driver store({.dataFolder = folder, .buildScene = buildStore});
-  if (change) change();
-  store.Quit();
 }
 
 /// The first launch goes straight into its song: the bot plays it through to the menu.
