@@ -1,16 +1,21 @@
 // Measures the twelve songs against their scores. They are full band mixes, so they also measure
-// the rhythm analysis, whose numbers were not fitted to them.
+// the rhythm analysis, together with a few short mixes in heldout/ that it was never tried on
+// while its numbers were chosen. Those are rendered like the songs:
+//   build/release/bin/nutmeg-content song tests/content/heldout tests/content/heldout/NAME.score
+// and only the MP3s are kept.
 
 #include <gmock/gmock.h>
 #include <mpg123.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "arranger.h"
 #include "data/catalogue/stage_datas.h"
 #include "data/serial/record_json.h"
 #include "engine/io/resources.h"
+#include "music/analysis/midi_creator.h"
 #include "music/analysis/rhythm_analysis.h"
 #include "music/chart/midi_helper.h"
 #include "music/midi/midi_events.h"
@@ -66,6 +71,45 @@ double MeanTempo(const std::vector<Beat>& beats) {
   return sum / beats.size();
 }
 
+/// The longest stretch of the score's music in which the creator, with its default filter, keeps
+/// no onset.
+float LongestGapInTheChart(const std::vector<float>& score, const std::vector<Onset>& onsets,
+                           float filter) {
+  double sum = 0;
+  for (const Onset& onset : onsets) sum += onset.strength;
+  const float bar = filter * static_cast<float>(sum / onsets.size());
+  std::vector<float> kept = {score.front()};
+  for (const Onset& onset : onsets) {
+    if (onset.strength > bar && onset.time > score.front()) kept.push_back(onset.time);
+  }
+  kept.push_back(std::max(kept.back(), score.back()));
+  float gap = 0;
+  for (std::size_t i = 1; i < kept.size(); ++i) gap = std::max(gap, kept[i] - kept[i - 1]);
+  return gap;
+}
+
+/// Holds a full band mix to the onsets of its score: each one found within 50 ms, and the tempo
+/// right, or half or double. Gives the onsets heard.
+std::vector<Onset> ExpectHeard(const content::Score& score, const AudioClipPtr& clip,
+                               float creatorsFilter, float fewestFound = 0.9f) {
+  AnalysisJob job;
+  RhythmData heard = AnalyseRhythm(MonoSound::Of(clip), 3, job);
+  const std::vector<Onset>& onsets = heard.onsets.features;
+
+  const std::vector<float> times = OnsetsOf(score);
+  const std::vector<float> errors = Errors(times, onsets);
+  EXPECT_LT(Median(errors), 0.01f);
+  EXPECT_GT(FMeasure(errors, onsets), fewestFound);
+
+  using testing::DoubleNear;
+  EXPECT_THAT(MeanTempo(heard.beats.features) / score.tempo,
+              testing::AnyOf(DoubleNear(0.5, 0.01), DoubleNear(1, 0.02), DoubleNear(2, 0.04)));
+
+  // The creator's chart goes on through the quiet passages too.
+  EXPECT_LT(LongestGapInTheChart(times, onsets, creatorsFilter), 2);
+  return std::move(heard.onsets.features);
+}
+
 /// The largest sample of either channel, decoded as floats so that nothing is cut off.
 float PeakOf(const std::string& path) {
   const std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder(
@@ -102,33 +146,37 @@ class Songs : public test::EngineTest {
   }
 
   data::StageDatas stages;
+  /// With its defaults.
+  const MidiCreator& creator = Make<MidiCreator>({}, "Creator");
 };
 
 TEST_F(Songs, TheirOnsetsAndTempoAreHeardAndTheirNotesLieOnThem) {
   ASSERT_EQ(stages.list.size(), 12u);
-  float sumOfMeasures = 0;
   for (const auto& stage : stages.list) {
     SCOPED_TRACE(stage->id);
-    const auto score =
-        content::ReadScore(NUTMEG_PROJECT_DIR "/content/songs/" + stage->id + ".score");
-    AnalysisJob job;
-    const RhythmData heard =
-        AnalyseRhythm(MonoSound::Of(LoadAudioClip("tracks/" + stage->id)), 3, job);
-    const std::vector<Onset>& onsets = heard.onsets.features;
-
-    const std::vector<float> errors = Errors(OnsetsOf(score), onsets);
-    EXPECT_LT(Median(errors), 0.01f);
-    // A floor for each song; the aim is for the whole set. Faint notes are lost in a full mix.
-    EXPECT_GT(FMeasure(errors, onsets), 0.8f);
-    sumOfMeasures += FMeasure(errors, onsets);
-
-    using testing::DoubleNear;
-    EXPECT_THAT(MeanTempo(heard.beats.features) / score.tempo,
-                testing::AnyOf(DoubleNear(0.5, 0.01), DoubleNear(1, 0.02), DoubleNear(2, 0.04)));
-
+    // The harp of the Blue Danube strikes again and again the chord tones that still ring in the
+    // orchestra, and most of its strokes between the beats are lost in the sound.
+    const float fewestFound = stage->id == "blue_danube" ? 0.8f : 0.9f;
+    const std::vector<Onset> onsets =
+        ExpectHeard(content::ReadScore(NUTMEG_PROJECT_DIR "/content/songs/" + stage->id + ".score"),
+                    LoadAudioClip("tracks/" + stage->id), creator.onsetStrengthFilter, fewestFound);
     EXPECT_LT(Median(Errors(NoteTimes(stage->id), onsets)), 0.01f);
   }
-  EXPECT_GT(sumOfMeasures / 12, 0.9f);
+}
+
+TEST_F(Songs, MusicThatTheAnalysisWasNotFittedToIsHeardAsWell) {
+  const std::filesystem::path folder = NUTMEG_PROJECT_DIR "/tests/content/heldout";
+  int songs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".score") continue;
+    SCOPED_TRACE(entry.path().stem().string());
+    ++songs;
+    auto mp3 = entry.path();
+    ExpectHeard(content::ReadScore(entry.path().string()),
+                AudioClip::FromFile(mp3.replace_extension(".mp3").string()),
+                creator.onsetStrengthFilter);
+  }
+  EXPECT_EQ(songs, 4);
 }
 
 TEST_F(Songs, AreLongEnoughAndDoNotClip) {

@@ -161,7 +161,7 @@ TEST_F(Ball, IsDribbledAfterTheLastNoteAndShotAtTheGoal) {
 
   GameStateManager::Idle();
   RunFor(1);
-  EXPECT_EQ(moving.LocalPosition(), Vec3(0, 0, 0.5f));
+  EXPECT_EQ(moving.LocalPosition(), Vec3(0.3f, 0, 0.45f));
 }
 
 TEST_F(Ball, TakesTheModelOfTheChosenBall) {

@@ -63,6 +63,38 @@ TEST(RhythmAnalysis, FindsOnsetsAndBeatsAtAnyRateAndVolume) {
   }
 }
 
+TEST(RhythmAnalysis, HearsTheStrokesOfACymbalAboveTwelveKilohertz) {
+  Recording song(6);
+  std::vector<float> times;
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> phase(0, turn);
+  // A hiss all through, as the reverb and the held notes of a band make it.
+  std::normal_distribution<double> hiss(0, 0.03);
+  song.Add(0, 6, [&](double) { return hiss(random); });
+  for (int beat = 0; beat < 8; ++beat) {
+    const double at = times.emplace_back(1 + beat * 0.5);
+    if (beat % 2 == 0) {
+      song.Pluck(at, 196);
+      continue;
+    }
+    // A soft tick whose partials all lie between 12 and 16 kHz.
+    std::vector<std::pair<double, double>> partials;
+    for (int i = 0; i < 40; ++i) partials.emplace_back(12'000 + i * 100, phase(random));
+    song.Add(at, 0.15, [&](double t) {
+      double sum = 0;
+      for (const auto& [hertz, start] : partials) sum += std::sin(turn * hertz * t + start);
+      return 0.01 * sum * std::exp(-t / 0.03);
+    });
+  }
+  std::vector<testing::Matcher<float>> heard;
+  for (const float time : times) heard.push_back(FloatNear(time, 0.02f));
+  const std::vector<float> onsets = TimesOf(song.Analyse().onsets);
+  EXPECT_THAT(onsets, testing::IsSupersetOf(heard));
+  // And the hiss gives none of its own among them.
+  EXPECT_EQ(std::ranges::count_if(onsets, [](float time) { return time > 0.9f && time < 4.6f; }),
+            std::ssize(times));
+}
+
 TEST(RhythmAnalysis, AHeldNoteWithVibratoIsOneOnset) {
   Recording song(5);
   song.Add(1, 4, [](double t) {

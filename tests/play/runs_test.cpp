@@ -9,6 +9,7 @@
 #include "driver/practice.h"
 #include "driver/steering_bot.h"
 #include "engine/app/device.h"
+#include "engine/render/particle_system.h"
 #include "gameplay/ball/ball_manager.h"
 #include "gameplay/defenders/enemies_manager.h"
 #include "gameplay/road/road_manager.h"
@@ -198,6 +199,29 @@ TEST_F(Runs, AimingAsideGetsNormalHitsAndLettingGoLoses) {
   EXPECT_EQ(State(), GameState::WaitGameOver);
   EXPECT_LT(field->run->NextRoadIndex(), 30);
   EXPECT_EQ(Accuracy(), 0);
+}
+
+TEST_F(Runs, OnlyAPerfectHitThrowsItsGoldenBurst) {
+  // How many targets are bursting with the burst of that name.
+  const auto bursting = [this](const char* name) {
+    return std::ranges::count_if(field->roads->allChildren, [name](const auto& piece) {
+      const Node* burst = piece ? piece->node.Find(name) : nullptr;
+      return burst && !burst->template Get<ParticleSystem>()->IsStopped();
+    });
+  };
+  for (const float aside : {0.f, 0.3f}) {
+    SCOPED_TRACE(aside);
+    Launch();
+    Start(firstSong, aside);
+    long perfect = 0, any = 0;
+    PlayUntil([&] {
+      perfect = std::max(perfect, bursting("Perfect burst"));
+      any = std::max(any, bursting("Burst"));
+      return field->run->NextRoadIndex() > 10;
+    });
+    EXPECT_GT(any, 0);
+    EXPECT_EQ(perfect > 0, aside == 0);
+  }
 }
 
 TEST_F(Runs, RunningIntoADefenderLoses) {

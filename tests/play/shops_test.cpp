@@ -5,6 +5,7 @@
 #include "data/store/data_manager.h"
 #include "driver/screen_reader.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "play/play_test.h"
 
@@ -170,6 +171,25 @@ TEST_F(Shops, TheChoiceSurvivesASaveWhileAShopIsOpen) {
   Until(GameState::Idle, 20);
   EXPECT_EQ(DataManager::CurrentCharacter()->id, "char_legend");
   EXPECT_TRUE(OnThePitch("char_legend"));
+}
+
+TEST_F(Shops, EveryCharacterIsAJointedFootballerInAShirtOfHisOwn) {
+  std::vector<Color> shirts;
+  for (const auto& character : DataManager::CharacterDatas()->list) {
+    SCOPED_TRACE(character->gameObjectName);
+    data::ItemDatas<data::CharacterData>::OnChanged(character, {});
+    Wait(0.1);
+    ASSERT_TRUE(OnThePitch(character->gameObjectName));
+    const Node& figure = *Scene::Root().Find(character->gameObjectName);
+    for (const char* joint : {"Hips", "Torso", "Head", "Arm L", "Forearm R", "Shin L"}) {
+      EXPECT_TRUE(figure.Find(joint)) << joint;
+    }
+    shirts.push_back(figure.Find("Torso")->Get<MeshRenderer>()->mesh->vertices.front().color);
+  }
+  ASSERT_EQ(shirts.size(), 6);
+  for (std::size_t i = 0; i < shirts.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(shirts[i], shirts[j]) << i << " " << j;
+  }
 }
 
 }  // namespace

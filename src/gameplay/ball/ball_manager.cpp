@@ -8,7 +8,8 @@
 namespace nutmeg::gameplay {
 namespace {
 
-constexpr Vec3 kickOffSpot{0, 0, 0.5f};
+/// Before his right foot, where the camera behind him sees it.
+constexpr Vec3 kickOffSpot{0.3f, 0, 0.45f};
 /// A pass takes this share of the gap between two notes, so the ball is there first.
 constexpr float passShareOfGap = 0.65f;
 /// The rate at which a dribbled ball follows the footballer sideways, per second.

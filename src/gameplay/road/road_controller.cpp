@@ -16,7 +16,7 @@ constexpr float windowShrink = 0.25f;
 void RoadController::DoInit(const RoadDataPtr& rd) {
   ObjectRoadData::DoInit(rd);
   KillTargetTweens();
-  targetSprite->color.a = 1;
+  targetSprite->color = targetOriginColor;
   targetSprite->node.SetLocalScale(targetOriginScale);
   targetSprite->node.SetLocalEuler(targetOriginRotate);
   isShow = false;
@@ -32,6 +32,7 @@ void RoadController::OnCreate() {
   ObjectRoadData::OnCreate();
   targetOriginRotate = targetSprite->node.LocalEuler();
   targetOriginScale = targetSprite->node.LocalScale();
+  targetOriginColor = targetSprite->color.WithAlpha(1);
 }
 
 void RoadController::Handle_StateChanged(core::ObjectState state) {
@@ -39,6 +40,12 @@ void RoadController::Handle_StateChanged(core::ObjectState state) {
   ObjectRoadData::Handle_StateChanged(state);
   if (state >= DoActionPerfectLeft && state <= DoActionNormalRight) {
     hitParticle->Play();
+    const bool perfect = state == DoActionPerfectLeft || state == DoActionPerfectRight;
+    if (perfect) {
+      // The ring flashes white as it fades.
+      targetSprite->color = Color::white.WithAlpha(targetSprite->color.a);
+      if (perfectParticle) perfectParticle->Play();
+    }
     KillTweens(*targetSprite);
     Fade(*targetSprite, 0, 0.25f).After(0.25f);
   } else if (state == WaitAction) {

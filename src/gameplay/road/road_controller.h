@@ -24,7 +24,9 @@ class RoadController : public ObjectRoadData {
   Ref<Ignite> ignitePreAction;
   Ref<Ignite> igniteHitBox;
   Ref<SpriteRenderer> targetSprite;
+  /// Bursts at every hit; a perfect one sets off the second burst on top of it, if there is one.
   Ref<ParticleSystem> hitParticle;
+  Ref<ParticleSystem> perfectParticle;
 
   int Index() const { return roadData->Index(); }
 
@@ -44,6 +46,7 @@ class RoadController : public ObjectRoadData {
   bool isShow = false;
   Vec3 targetOriginRotate{0};
   Vec3 targetOriginScale{1};
+  Color targetOriginColor = Color::white;
 };
 
 }  // namespace nutmeg::gameplay

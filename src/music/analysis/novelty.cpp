@@ -14,7 +14,7 @@ constexpr double wantedFrameRate = 100;
 constexpr double windowSeconds = 0.046;
 
 constexpr double lowestHertz = 40;
-constexpr double highestHertz = 10000;
+constexpr double highestHertz = 16000;
 constexpr double bandsPerOctave = 36;
 
 /// A band counts by its ratio to what was before once it is louder than 1 / compression.

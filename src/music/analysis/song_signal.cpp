@@ -14,7 +14,9 @@
 namespace nutmeg::music {
 namespace {
 
-constexpr double wantedRate = 22'050;
+/// Hats, cymbals and the snare's rattle reach up to about 16 kHz, and a soft stroke is heard only
+/// there; the signal keeps them.
+constexpr double lowestRate = 32'000;
 
 /// The filter reaches this many output samples to each side.
 constexpr int filterReach = 4;
@@ -52,12 +54,13 @@ std::size_t NearestPowerOfTwo(double value) {
 }  // namespace
 
 Signal Signal::From(const MonoSound& sound, AnalysisJob& job, float share) {
-  const int factor = std::max(1, static_cast<int>(std::lround(sound.sampleRate / wantedRate)));
+  const int factor = std::max(1, static_cast<int>(sound.sampleRate / lowestRate));
   const std::vector<float> taps = LowPass(factor);
 
   Signal signal{std::vector<float>(sound.length / factor),
                 static_cast<double>(sound.sampleRate) / factor};
   job.ForSlices(signal.samples.size(), share, [&](std::size_t from, std::size_t to) {
+    if (factor == 1) return sound.read(from, std::span(signal.samples).subspan(from, to - from));
     // Only a slice is ever held at the full rate, with the filter's reach to each side.
     const std::size_t leadIn = std::min<std::size_t>(from, filterReach);
     std::vector<float> slice((leadIn + to - from + filterReach) * factor);

@@ -12,13 +12,14 @@ namespace nutmeg::music {
 class AnalysisJob;
 struct MonoSound;
 
-/// Mono sound as the detectors take it: at about 22 kHz, and with its level known.
+/// Mono sound as the detectors take it: at 32 kHz or more, and with its level known.
 struct Signal {
   std::vector<float> samples;
   double rate = 0;  ///< Samples a second.
   float level = 0;  ///< The root of the mean square.
 
-  /// Thins `sound` out by a whole factor, after filtering away what the lower rate cannot hold.
+  /// Thins `sound` out by a whole factor when its rate allows, after filtering away what the lower
+  /// rate cannot hold.
   static Signal From(const MonoSound& sound, AnalysisJob& job, float share);
 };
 

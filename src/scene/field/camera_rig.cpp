@@ -11,7 +11,7 @@ namespace {
 
 // High enough to tell the targets apart, and far enough back to show the outer lanes.
 constexpr Vec3 cameraPosition{0, 3.9f, -5.6f};
-constexpr Vec3 cameraAngles{24, 0, 0};
+constexpr Vec3 cameraAngles{21, 0, 0};
 /// Little, so that the pitch does not slide away under the finger.
 constexpr float sidewaysFollow = 0.25f;
 

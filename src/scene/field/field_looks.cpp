@@ -9,13 +9,16 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "scene/field/field_layout.h"
+#include "scene/kit/theme.h"
 
 namespace nutmeg::scene::field {
 namespace {
 
 const Color night = Color::Hex(0x0B1437);
-const Color grass[] = {Color::Hex(0x2E9E4B), Color::Hex(0x38B056)};
-const Color verge = Color::Hex(0x24803C);
+/// The one colour that the screens pick things out in, so the targets read as the game's own.
+const Color accent = theme.accent;
+const Color grass[] = {Color::Hex(0x1F8A3E), Color::Hex(0x289C48)};
+const Color verge = Color::Hex(0x1A6E33);
 const Color chalk = Color::Hex(0xF2F7F2);
 const Color concrete[] = {Color::Hex(0x3A4260), Color::Hex(0x2F3652)};
 const Color steel = Color::Hex(0x9AA3B8);
@@ -154,24 +157,29 @@ void AddNet(MeshBuilder& shape) {
 
 }  // namespace
 
-void DressTarget(SpriteRenderer& ring, ParticleSystem& burst) {
-  Sprite picture = *LoadSprite("pictures/ui/ring");
-  picture.pixelsPerUnit = picture.rect.size.x / (2 * targetRadius);
+void DressTarget(SpriteRenderer& ring, ParticleSystem& burst, ParticleSystem& perfect) {
+  // The picture's halo reaches past the ring, which itself ends at the target's radius.
+  constexpr float pictureWidth = 2 * targetRadius * 1.1f;
+  Sprite picture = *LoadSprite("pictures/ui/target");
+  picture.pixelsPerUnit = picture.rect.size.x / pictureWidth;
   ring.sprite = std::make_shared<const Sprite>(std::move(picture));
+  ring.color = accent;
+  // Light on the grass, brighter than anything painted on it.
+  ring.blending = Blending::Additive;
   ring.node.SetLocalPosition({0, 0.02f, 0});
   ring.node.SetLocalEuler({90, 0, 0});
 
-  // Sparks thrown up out of the ring, falling as they fade.
+  // Sparks in the ring's colour thrown up out of it, falling as they fade.
   burst.node.SetLocalPosition({0, 0.1f, 0});
   burst.sprite = LoadSprite("pictures/ui/sparkle");
   burst.blending = Blending::Additive;
   burst.duration = 0.05f;
-  burst.burst = 24;
-  burst.maxParticles = 24;
-  burst.startLifetime = 0.55f;
-  burst.startColor = Color::Hex(0xD8FF6A);
-  burst.startSize = {0.12f, 0.26f};
-  burst.startSpeed = {2.5f, 4.5f};
+  burst.burst = 14;
+  burst.maxParticles = 14;
+  burst.startLifetime = 0.5f;
+  burst.startColor = accent;
+  burst.startSize = {0.08f, 0.18f};
+  burst.startSpeed = {2.2f, 4};
   burst.startBox = {2 * targetRadius, 0, 2 * targetRadius};
   burst.direction = {0, 1, 0};
   burst.spread = 55;
@@ -179,6 +187,27 @@ void DressTarget(SpriteRenderer& ring, ParticleSystem& burst) {
   burst.drag = 1.5f;
   burst.colorOverLifetime = Gradient::Between(Color::white, Color::white.WithAlpha(0));
   burst.sizeOverLifetime = Curve::Line(1, 0.3f);
+
+  // A perfect hit throws a fountain of big golden stars, high over the footballer's head.
+  perfect.node.SetLocalPosition({0, 0.15f, 0});
+  perfect.sprite = burst.sprite;
+  perfect.blending = Blending::Additive;
+  perfect.duration = 0.05f;
+  perfect.burst = 24;
+  perfect.maxParticles = 24;
+  perfect.startLifetime = 0.8f;
+  perfect.startColor = theme.gold;
+  perfect.startSize = {0.3f, 0.5f};
+  perfect.startSpeed = {6, 9};
+  perfect.startRotation = {0, 360};
+  perfect.spin = {-360, 360};
+  perfect.startBox = {targetRadius, 0, targetRadius};
+  perfect.direction = {0, 1, 0};
+  perfect.spread = 30;
+  perfect.gravity = {0, -10, 0};
+  perfect.drag = 1.5f;
+  perfect.colorOverLifetime = Gradient::Between(Color::white, Color::white.WithAlpha(0));
+  perfect.sizeOverLifetime = Curve::Line(1, 0.4f);
 }
 
 void DressTile(Node& tile) {

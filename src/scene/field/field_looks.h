@@ -13,10 +13,14 @@
 // `gameplay::AnimState`.
 namespace nutmeg::scene::field {
 
-/// The colours of a footballer.
+/// How a footballer wears his hair.
+enum class Haircut { Short, Crop, Mohawk, Curls, Bun, Spikes };
+
+/// The colours of a footballer, and his haircut.
 struct Kit {
   Color shirt, shorts, socks, skin, hair;
   Color boots = Color::Hex(0x1B1F33);
+  Haircut haircut = Haircut::Short;
 };
 
 /// A jointed footballer in his kit, with the joints that the animators' clips move: build every
@@ -35,8 +39,9 @@ inline constexpr int defenderLooks = 2;
 void DressDefender(Animator& animator, int look);
 void DressKeeper(Animator& animator);
 
-/// The ring's scale must stay near 1: a quarter is taken off it as the footballer arrives.
-void DressTarget(SpriteRenderer& ring, ParticleSystem& burst);
+/// The ring's scale must stay near 1: a quarter is taken off it as the footballer arrives. Every
+/// hit sets off `burst`, and a perfect one `perfect` as well.
+void DressTarget(SpriteRenderer& ring, ParticleSystem& burst, ParticleSystem& perfect);
 /// The grass with its lines is the tile's own mesh; the stands beside it are below it.
 void DressTile(Node& tile);
 /// The node is the middle of the goal line, and the net lies along its +z.

@@ -46,16 +46,63 @@ Node& Joint(Node& parent, const char* name, Vec3 place) {
   return joint;
 }
 
+/// On the head whose middle is `crown` high; every cut but the crop covers the top of it.
+void AddHair(MeshBuilder& shape, const Kit& kit) {
+  constexpr float crown = 0.06f + headRadius;
+  shape.Paint(kit.hair);
+  switch (kit.haircut) {
+    case Haircut::Short:
+      shape.At({0, crown + 0.04f, -0.015f}, Vec3(0), {1.05f, 0.62f, 1.05f});
+      shape.Sphere(headRadius, 10, 4);
+      break;
+    case Haircut::Crop:
+      shape.At({0, crown + 0.03f, -0.01f}, Vec3(0), {1.02f, 0.5f, 1.02f});
+      shape.Sphere(headRadius, 10, 4);
+      break;
+    case Haircut::Mohawk:
+      shape.At({0, crown + 0.035f, -0.01f}, Vec3(0), {1.01f, 0.45f, 1.01f});
+      shape.Sphere(headRadius, 10, 4);
+      shape.At({0, crown + headRadius * 0.85f, -0.02f}, {-10, 0, 0});
+      shape.Box({0.05f, 0.11f, 0.22f});
+      break;
+    case Haircut::Curls:
+      shape.At({0, crown + 0.05f, -0.02f}, Vec3(0), {1.25f, 0.85f, 1.2f});
+      shape.Sphere(headRadius, 8, 4);
+      for (const float side : {-1.f, 1.f}) {
+        shape.At({side * 0.09f, crown + 0.06f, -0.04f}).Sphere(0.06f, 6, 4);
+      }
+      break;
+    case Haircut::Bun:
+      shape.At({0, crown + 0.04f, -0.015f}, Vec3(0), {1.06f, 0.62f, 1.06f});
+      shape.Sphere(headRadius, 10, 4);
+      shape.At({0, crown + 0.08f, -headRadius - 0.01f}).Sphere(0.055f, 6, 4);
+      break;
+    case Haircut::Spikes:
+      shape.At({0, crown + 0.03f, -0.015f}, Vec3(0), {1.04f, 0.55f, 1.04f});
+      shape.Sphere(headRadius, 10, 4);
+      for (int spike = 0; spike < 5; ++spike) {
+        const float z = 0.06f - spike * 0.035f;
+        const float x = (spike % 2 == 0 ? -1.f : 1.f) * 0.03f;
+        shape.At({x, crown + headRadius * 0.8f, z}, {-25 + spike * 12.f, 0, x * 400});
+        shape.Cone(0.035f, 0.1f, 4);
+      }
+      break;
+  }
+}
+
 void AddHead(Node& torsoNode, const Kit& kit) {
   Node& joint = Joint(torsoNode, head, {0, chest + 0.02f, 0});
   MeshBuilder shape;
   shape.Paint(kit.skin).At({0, 0.03f, 0}).Cylinder(0.05f, 0.05f, 0.07f, 6);
   shape.At({0, 0.06f + headRadius, 0}).Sphere(headRadius, 10, 7);
-  shape.Paint(kit.hair).At({0, 0.1f + headRadius, -0.015f}, Vec3(0), {1.05f, 0.62f, 1.05f});
-  shape.Sphere(headRadius, 10, 4);
+  AddHair(shape, kit);
+  // Eyes and brows big enough to read from the menu's camera.
   for (const float side : {-1.f, 1.f}) {
-    shape.Paint(eyes).At({side * 0.045f, 0.07f + headRadius, headRadius - 0.01f});
-    shape.Box({0.025f, 0.03f, 0.02f});
+    shape.Paint(eyes).At({side * 0.045f, 0.065f + headRadius, headRadius - 0.012f});
+    shape.Box({0.032f, 0.042f, 0.024f});
+    shape.Paint(kit.hair).At({side * 0.047f, 0.1f + headRadius, headRadius - 0.018f},
+                             {0, 0, side * -8});
+    shape.Box({0.05f, 0.014f, 0.024f});
   }
   AddMesh(joint, shape);
 }
@@ -97,7 +144,9 @@ void BuildFigure(Node& root, const Kit& kit) {
 
   Node& body = Joint(pelvis, torso, {0, 0.08f, 0});
   MeshBuilder shirt;
-  shirt.Paint(kit.shirt).TaperedBox({0.3f, 0.19f}, {chest + 0.04f, 0.22f}, chest);
+  shirt.Paint(kit.shirt)
+      .At({0, chest / 2, 0})
+      .TaperedBox({0.3f, 0.19f}, {chest + 0.04f, 0.22f}, chest);
   // A collar in the shorts' colour, and a number on the back.
   shirt.Paint(kit.shorts).At({0, chest - 0.01f, 0}).Box({0.16f, 0.03f, 0.16f});
   shirt.At({0, chest * 0.55f, -0.115f}).Box({0.1f, 0.14f, 0.01f});

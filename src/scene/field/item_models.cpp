@@ -9,17 +9,18 @@
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/environment/enviroiment_manager.h"
 #include "scene/field/field_layout.h"
+#include "scene/field/field_looks.h"
 
 namespace nutmeg::scene {
 namespace {
 
 using field::ballRadius;
-using field::footballerHeight;
 
 void AddMesh(Node& node, const MeshBuilder& shape) {
   auto& renderer = node.Add<MeshRenderer>();
   renderer.mesh = shape.Build();
   renderer.sharedMaterial = std::make_shared<Material>();
+  renderer.castsShadows = true;
 }
 
 // Balls
@@ -37,34 +38,6 @@ Template Ball(const std::string& name, BallLook look) {
               const float height = std::abs(vertex.position.y) / ballRadius;
               if (height < 0.22f || height > 0.86f) vertex.color = look.band;
             }
-            AddMesh(node, shape);
-          }};
-}
-
-// Characters
-
-struct Kit {
-  Color shirt, shorts, socks, skin, hair;
-};
-
-/// Stands on the origin and faces +z.
-Template Footballer(const std::string& name, Kit kit) {
-  return {name, [kit](Node& node) {
-            constexpr float h = footballerHeight;
-            MeshBuilder shape;
-            for (const float side : {-1.f, 1.f}) {
-              shape.Paint(kit.socks).At({side * 0.1f, h * 0.14f, 0}).Box({0.12f, h * 0.28f, 0.13f});
-              shape.Paint(kit.skin).At({side * 0.1f, h * 0.33f, 0}).Box({0.11f, h * 0.12f, 0.11f});
-              shape.Paint(kit.shirt)
-                  .At({side * 0.27f, h * 0.63f, 0}, {0, 0, side * 12})
-                  .Box({0.1f, h * 0.26f, 0.12f});
-            }
-            shape.Paint(kit.shorts).At({0, h * 0.45f, 0}).Box({0.36f, h * 0.14f, 0.22f});
-            shape.Paint(kit.shirt)
-                .At({0, h * 0.52f, 0})
-                .TaperedBox({0.36f, 0.2f}, {0.44f, 0.24f}, h * 0.26f);
-            shape.Paint(kit.skin).At({0, h * 0.86f, 0}).Sphere(0.13f);
-            shape.Paint(kit.hair).At({0, h * 0.93f, -0.02f}).Box({0.24f, 0.09f, 0.24f});
             AddMesh(node, shape);
           }};
 }
@@ -121,24 +94,31 @@ const std::map<std::string, BallLook, std::less<>>& Balls() {
   return balls;
 }
 
-const std::map<std::string, Kit, std::less<>>& Kits() {
-  const Color skin = Color::Hex(0xF1C29B);
-  const Color dark = Color::Hex(0x1B1F33);
-  static const std::map<std::string, Kit, std::less<>> kits{
+/// Each in his own colours, with his own face and hair, as the shop's pictures draw him. The collar
+/// and the number take the shorts' colour.
+const std::map<std::string, field::Kit, std::less<>>& Kits() {
+  using field::Haircut;
+  const Color boots = Color::Hex(0x1B1F33);
+  const Color dark = Color::Hex(0x23232E), black = Color::Hex(0x15121A);
+  static const std::map<std::string, field::Kit, std::less<>> kits{
       {"char_rookie",
-       {Color::Hex(0x4FB8FF), Color::white, Color::Hex(0x4FB8FF), skin, Color::Hex(0x6B3F1D)}},
+       {Color::Hex(0x4DB8FF), Color::white, Color::Hex(0x4DB8FF), Color::Hex(0xEDB98D),
+        Color::Hex(0x7A4522), boots, Haircut::Short}},
       {"char_captain",
-       {Color::Hex(0xE23B4A), Color::white, Color::Hex(0xE23B4A), Color::Hex(0xC99070), dark}},
+       {Color::white, Color::Hex(0x24388F), Color::Hex(0x24388F), Color::Hex(0x7A4A2E), black,
+        Color::Hex(0xFFD92E), Haircut::Crop}},
       {"char_blaze",
-       {Color::Hex(0xFF8A1F), dark, Color::Hex(0xFF8A1F), skin, Color::Hex(0xF0302A)}},
+       {Color::Hex(0xFF7A1A), dark, Color::Hex(0xFF7A1A), Color::Hex(0xFBD5BC),
+        Color::Hex(0xEE2B2B), boots, Haircut::Mohawk}},
       {"char_nova",
-       {Color::Hex(0x8A4FFF), Color::Hex(0xFFD23C), Color::Hex(0x8A4FFF), Color::Hex(0x8D5A3B),
-        Color::Hex(0xFFD23C)}},
+       {Color::Hex(0x9452FF), Color::white, Color::Hex(0x9452FF), Color::Hex(0xB87A4E), black,
+        Color::white, Haircut::Bun}},
       {"char_frost",
-       {Color::Hex(0xE8F6FF), Color::Hex(0x5FB8E6), Color::white, skin, Color::Hex(0xBFE8FF)}},
+       {Color::Hex(0x8DF5D0), Color::Hex(0x0E8E96), Color::white, Color::Hex(0xFCE4DA),
+        Color::Hex(0xF2F7FF), Color::Hex(0x0E8E96), Haircut::Spikes}},
       {"char_legend",
-       {Color::Hex(0x0E9F5B), Color::Hex(0xFFC93C), Color::Hex(0x0E9F5B), Color::Hex(0xB07A55),
-        dark}},
+       {Color::Hex(0xFFC93C), dark, Color::Hex(0xFFC93C), Color::Hex(0xCDA06A),
+        Color::Hex(0x3A2418), boots, Haircut::Curls}},
   };
   return kits;
 }
@@ -176,7 +156,7 @@ void DressShopItems(PlayField& field) {
   data::DataManager::OnLoaded.Add(field, [&field] {
     using data::DataManager;
     Dress(DataManager::BallDatas(), Balls(), Ball);
-    Dress(DataManager::CharacterDatas(), Kits(), Footballer);
+    Dress(DataManager::CharacterDatas(), Kits(), field::Footballer);
     Dress(DataManager::ThemeDatas(), Stadiums(),
           [&field](const std::string& name, Stadium look) { return Theme(name, field, look); });
   });

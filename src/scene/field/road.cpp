@@ -27,7 +27,8 @@ void BuildPiece(Node& node) {
 
   piece.targetSprite = node.AddChild("Ring").Add<SpriteRenderer>();
   piece.hitParticle = node.AddChild("Burst").Add<ParticleSystem>();
-  DressTarget(*piece.targetSprite, *piece.hitParticle);
+  piece.perfectParticle = node.AddChild("Perfect burst").Add<ParticleSystem>();
+  DressTarget(*piece.targetSprite, *piece.hitParticle, *piece.perfectParticle);
 }
 
 // The factors stay well below 2. A window grows with its factor, and one that reached past the next
