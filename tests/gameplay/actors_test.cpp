@@ -141,6 +141,7 @@ TEST_F(Ball, IsPassedHigherOverLongerGapsAndLiesWaitingAtTheTarget) {
 }
 
 TEST_F(Ball, IsDribbledAfterTheLastNoteAndShotAtTheGoal) {
+  ListenToSounds();
   Start(GameControlType::Drag, Evenly(3, 0.5f));
   std::vector<float> screenShots;
   ball->onScreenShot.Add(*ball, [&](float delay) { screenShots.push_back(delay); });
@@ -152,7 +153,12 @@ TEST_F(Ball, IsDribbledAfterTheLastNoteAndShotAtTheGoal) {
   const Vec3 from = moving.LocalPosition();
   RunFor(0.4f);
   EXPECT_EQ(moving.LocalPosition(), from);
-  RunFor(1);
+  EXPECT_EQ(Heard("sfx_ball_moltrabend_goal_1"), 0);
+  RunFor(0.2f);
+  EXPECT_EQ(Heard("sfx_ball_moltrabend_goal_1"), 1) << "The kick, as the shot leaves";
+  EXPECT_EQ(Heard("sfx_ball_goal"), 0);
+  RunFor(0.8f);
+  EXPECT_EQ(Heard("sfx_ball_goal"), 1) << "The net, as the shot lands";
   EXPECT_FLOAT_EQ(moving.LocalPosition().z, from.z + 8);
   EXPECT_THAT(moving.LocalPosition().x, AnyOf(-1, 0, 1));
   EXPECT_THAT(screenShots, ElementsAre(1));
@@ -242,6 +248,15 @@ TEST_F(Defenders, AtAMissOneWinsTheBallAndTheOthersCelebrate) {
   EXPECT_EQ(AnimAt(2), AnimState::Victory);
   EXPECT_VEC_NEAR(At(3).node.LocalPosition(), lost, 1e-3);
   EXPECT_VEC_NEAR(ball->skin->node.LocalPosition(), lost + 5.f * away, 0.05f);
+}
+
+TEST_F(Defenders, AtACompletionAllOfThemLose) {
+  Start(GameControlType::Drag, GuardedNotes());
+  AwaitState(GameState::WaitComplete);
+  ASSERT_FALSE(defenders->allChildren.empty());
+  for (const auto& child : defenders->allChildren) {
+    EXPECT_EQ(dynamic_cast<EnemyController&>(*child).skin->enemyAnim->AnimState(), AnimState::Lose);
+  }
 }
 
 TEST_F(Defenders, AfterAContinueRunInByTheNewClockAndLeaveTheOldLossBehind) {

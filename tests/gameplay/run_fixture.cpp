@@ -7,6 +7,7 @@
 #include "gameplay/zones/trigger.h"
 #include "music/chart/midi_helper.h"
 #include "music/players/music_manager.h"
+#include "music/players/sound_manager.h"
 
 namespace nutmeg::gameplay {
 namespace {
@@ -161,6 +162,14 @@ void RunTest::AwaitState(GameState wanted) {
 void RunTest::Tap() { TouchPanelEventScript::OnDragBeginHandle(Vec3(0)); }
 
 void RunTest::StandAt(float x) { player->dragCtrl->node.SetLocalPosition({x, 0, 0}); }
+
+void RunTest::ListenToSounds() {
+  Make<music::SoundManager>([](music::SoundManager& sounds) {
+    sounds.soundPath = "No sounds";
+    sounds.loadAllSoundsAtStart = false;
+    sounds.soundIntro.clear();
+  });
+}
 
 RoadController* RunTest::Piece(int index) {
   for (const auto& child : roads->allChildren) {

@@ -40,6 +40,10 @@ class RunTest : public test::EngineTest {
   static void Tap();
   /// Puts the footballer there, in the drag mode.
   void StandAt(float x);
+  /// Adds a sound player that finds no clips, so that every sound asked for is named in the log.
+  void ListenToSounds();
+  /// How often the sound has been asked for.
+  int Heard(const std::string& sound) const { return Logged("[" + sound + "]"); }
 
   static GameState State() { return GameStateManager::CurrentState(); }
   RoadData& Road(int index) { return *(*roads)[index]; }

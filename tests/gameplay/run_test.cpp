@@ -1,3 +1,4 @@
+#include "gameplay/camera/camera_controller.h"
 #include "gameplay/run_fixture.h"
 #include "music/chart/midi_helper.h"
 #include "music/players/music_manager.h"
@@ -171,6 +172,44 @@ TEST_F(Judgement, AHitIsPerfectOrNormalAndLeftOrRightByWhereTheFootballerIs) {
     EXPECT_EQ(GameStatistics::PerfectToScale(), each.streak);
     EXPECT_EQ(GameStatistics::Score(), each.score);
   }
+}
+
+TEST_F(Judgement, TheBallSoundsByTheGapItCrossesAndTheCrowdChantsAtTheFirstTwoStars) {
+  ListenToSounds();
+  Start(GameControlType::Drag, {3, 3.25f, 3.5f, 4, 4.5f, 5, 6, 8, 8.25f, 8.5f, 9});
+  ASSERT_EQ(music::TypesOf(music::MidiHelper::NoteDatas()),
+            "START X1S X1 X1E X2S X2 X2E X8S X1S X1 X1E X4S");
+  AwaitState(GameState::WaitComplete);
+  RunFor(0.5f);
+
+  EXPECT_EQ(Heard("sfx_ball_crowd_chants_0"), 1) << "When the run is ready";
+  EXPECT_EQ(Heard("Referee"), 1) << "At the kick-off";
+  EXPECT_EQ(Heard("sfx_ball_hits_stuff_1"), 6) << "Below X2S";
+  EXPECT_EQ(Heard("sfx_ball_hits_stuff_2"), 3) << "Below X4S";
+  EXPECT_EQ(Heard("sfx_ball_hits_stuff_3"), 2);
+  EXPECT_EQ(Heard("sfx_ball_crowd_chants_1"), 1);
+  EXPECT_EQ(Heard("sfx_ball_crowd_chants_2"), 1);
+  EXPECT_EQ(Heard("sfx_ball_crowd_chants_3"), 0) << "The third star is not chanted";
+  EXPECT_EQ(GameStatistics::Stars(), 3);
+}
+
+TEST_F(Judgement, TheCameraClosesInForQuickRunsAndOpensUpForLongGaps) {
+  const Camera& camera = *Make<CameraController>([](CameraController& rig) {
+                            rig.gameCamera = rig.node.Add<Camera>();
+                            rig.gameCamera->fieldOfView = 50;
+                          }).gameCamera;
+  // START X1S X1 X1E X2S X2 X2E X8S X1S X1 X1E X4S, as above.
+  Start(GameControlType::Drag, {3, 3.25f, 3.5f, 4, 4.5f, 5, 6, 8, 8.25f, 8.5f, 9});
+  PlayUntil(2.9f);
+  EXPECT_EQ(camera.fieldOfView, 65) << "The kick-off opens to the default";
+  PlayUntil(3.4f);
+  EXPECT_LT(camera.fieldOfView, 64.5f) << "Closing in on 60 for a quick run";
+  PlayUntil(5.9f);
+  EXPECT_EQ(camera.fieldOfView, 65) << "Back at the end of each quick run";
+  PlayUntil(7.9f);
+  EXPECT_EQ(camera.fieldOfView, 75) << "Opened up for the long gap";
+  PlayUntil(8.4f);
+  EXPECT_LT(camera.fieldOfView, 74);
 }
 
 TEST_F(Judgement, ADragMissIsChargedToTheNearestDefender) {

@@ -71,6 +71,33 @@ TEST_F(Overlays, TheBoxRunsTheChosenActionOnceItHasGoneAndCanBeShownAgainByIt) {
   EXPECT_EQ(diary, std::vector<std::string>{"yes"});
 }
 
+TEST_F(Overlays, ThePressThatCameLastChoosesAndTheBackKeyClosesOnlyABoxThatAllowsIt) {
+  const auto note = [this](const char* line) { return [this, line] { diary.emplace_back(line); }; };
+  PopupMes::Show("Song", "Delete the song?", "Keep", note("keep"), "Delete", note("delete"), false);
+  game.Wait(1);
+  game.Back();
+  game.Wait(1);
+  EXPECT_EQ(PopupMes::Status(), UIAnimStatus::IsShow);
+
+  // Shown already: the new texts and actions take the place of the old, without a new entry.
+  PopupMes::Show("Song", "Delete it for good?", "Keep", note("keep"), "Delete", note("delete"));
+  game.Step();
+  EXPECT_EQ(PopupMes::Status(), UIAnimStatus::IsShow);
+  EXPECT_TRUE(Shows("Delete it for good?"));
+  game.TapAt(PointOfControl("Keep"));
+  game.TapAt(PointOfControl("Delete"));
+  game.Wait(1);
+  EXPECT_EQ(diary, std::vector<std::string>{"delete"});
+  EXPECT_EQ(PopupMes::Status(), UIAnimStatus::IsHide);
+
+  PopupMes::Show("Song", "Delete the song?", "Keep", note("keep"), "Delete", note("delete"));
+  game.Wait(1);
+  game.Back();
+  game.Wait(1);
+  EXPECT_EQ(PopupMes::Status(), UIAnimStatus::IsHide);
+  EXPECT_EQ(diary, std::vector<std::string>{"delete"});
+}
+
 TEST_F(Overlays, EachKindOfToastShowsAndOneAskedForOnItsWayOutIsShownToo) {
   for (const auto& show :
        {+[] { UIToast::ShowNotice("Saved!"); }, +[] { UIToast::ShowError("No connection"); },

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "engine/app/time.h"
 #include "services/ads/ad_pause.h"
 #include "services/ads/ads_banner_area.h"
 #include "services/services_test.h"
+#include "ui/toasts/ui_toast.h"
 
 namespace nutmeg::services {
 namespace {
@@ -196,6 +199,66 @@ TEST_F(AdsTest, FailedLoadsAreRetriedThreeTimes15SecondsApart) {
   mediation->onInterstitialLoadFailed(AdError{509, "No fill"});
   RunFor(15.1f);
   EXPECT_EQ(mediation->interstitialLoads, loads + 4);
+}
+
+TEST_F(AdsTest, TheInterstitialRetriesAreRefilledByAReadyAdANotReadyRequestOrARewardedShow) {
+  mediation->interstitialReady = false;
+  InitAds();
+  const std::vector<std::pair<const char*, std::function<void()>>> refills = {
+      {"ready", [this] { mediation->onInterstitialReady(); }},
+      {"not ready", [] { AdsManager::ShowInterstitial({}, "Result", "a"); }},
+      {"rewarded show",
+       [this] {
+         AdsManager::ShowVideoReward({}, "Continue", "a");
+         mediation->onRewardedClosed();
+       }},
+  };
+  for (const auto& [name, refill] : refills) {
+    IronHelper::InterCountTry = IronHelper::instance->interCountMax;
+    int loads = mediation->interstitialLoads;
+    mediation->onInterstitialLoadFailed(AdError{509, "No fill"});
+    RunFor(15.1f);
+    EXPECT_EQ(mediation->interstitialLoads, loads) << "spent, before " << name;
+    refill();
+    loads = mediation->interstitialLoads;
+    mediation->onInterstitialLoadFailed(AdError{509, "No fill"});
+    RunFor(15.1f);
+    EXPECT_EQ(mediation->interstitialLoads, loads + 1) << "after " << name;
+  }
+}
+
+TEST_F(AdsTest, AnInterstitialThatStartsOrIsMissingEndsTheLoadingToastAndAVideoDoesNot) {
+  // A bar with nothing to show but its time.
+  Make<ui::UIToast>([](ui::UIToast& bar) {
+    bar.mainTransform = bar.contentStartPos = bar.node;
+    bar.deActive = bar.node.AddChild("Blocker");
+    bar.contentTransform = bar.node.AddChild("Content");
+    bar.contents = bar.node.Add<CanvasGroup>();
+    bar.message = bar.node.Add<Text>();
+  });
+  InitAds();
+  const auto toastTime = [] { return *ui::UIToast::elapsedTime; };
+
+  AdsManager::ShowVideoReward({}, "Continue", "a");
+  mediation->onRewarded("Continue");
+  Step();
+  EXPECT_GT(toastTime(), 0);
+  mediation->onRewardedClosed();
+  mediation->rewardedAvailable = false;
+  AdsManager::ShowVideoReward({}, "Continue", "a");
+  EXPECT_GT(toastTime(), 0);
+
+  AdsManager::SetLastTimeShowAd(Time::LocalNow().AddSeconds(-100));
+  AdsManager::ShowInterstitial({}, "Result", "a");
+  EXPECT_GT(toastTime(), 0);
+  mediation->onInterstitialShowSucceeded();
+  EXPECT_EQ(toastTime(), 0);
+  mediation->onInterstitialClosed();
+
+  mediation->interstitialReady = false;
+  AdsManager::SetLastTimeShowAd(Time::LocalNow().AddSeconds(-100));
+  AdsManager::ShowInterstitial({}, "Result", "a");
+  EXPECT_EQ(toastTime(), 0);
 }
 
 TEST_F(AdsTest, StepsAreSentAsEventsWithTheirPlacement) {

@@ -101,6 +101,28 @@ TEST_F(AppOpenTest, NoAdRightAfterAnotherAd) {
   EXPECT_EQ(ad->shows, 1);
 }
 
+TEST_F(AppOpenTest, WithoutSettingsTheIntervalIs15SecondsAndAFailedShowLoadsAgain) {
+  AdsOpenManager::Cancel();
+  const auto ad = sdk->Deliver();
+  Step(2);
+  data::DataManager::SetGameConfig(nullptr);
+  AdsManager::SetLastTimeShowAd(Time::LocalNow().AddSeconds(-14));
+  ReturnFromBackground();
+  EXPECT_EQ(ad->shows, 0);
+  AdsManager::SetLastTimeShowAd(Time::LocalNow().AddSeconds(-15));
+  ReturnFromBackground();
+  ASSERT_EQ(ad->shows, 1);
+
+  ad->onFailedToPresent("gone");
+  EXPECT_THAT(Placements("ad_open_show_failed"), ElementsAre("pause"));
+  EXPECT_FALSE(AdsOpenManager::IsAdAvailable());
+  EXPECT_EQ(sdk->units.size(), 2u);
+  // The new one waits for the next return.
+  const auto next = sdk->Deliver();
+  Step(2);
+  EXPECT_EQ(next->shows, 0);
+}
+
 TEST_F(AppOpenTest, AFailedLoadIsTriedAgainLaterWithoutAShow) {
   sdk->Fail();
   EXPECT_FALSE(*AdsOpenManager::IsLoading);

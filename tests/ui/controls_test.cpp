@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/settings/quality_manager.h"
 #include "engine/app/device.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
@@ -19,15 +20,15 @@ class ControlsTest : public test::EngineTest {
  protected:
   /// A switch of that kind in the middle of the screen, over the ones before it.
   template <class Kind = UIToggle>
-  Kind& Switch(const std::string& name) {
+  Kind& Switch(const std::string& name, std::function<void(Kind&)> configure = {}) {
     Node& canvas = Build(
-        [name](Node& root) {
+        [name, configure](Node& root) {
           root.Add<Canvas>();
           Node& button = root.AddChild(name);
           button.SetSize({120, 60});
           button.Add<Image>();
           button.Add<Toggle>();
-          button.Add<Kind>();
+          Notify(configure, button.Add<Kind>());
         },
         name + " canvas");
     Step();
@@ -72,6 +73,21 @@ TEST_F(ControlsTest, ASwitchKeepsItsStateUnderItsName) {
   Relaunch();
   EXPECT_TRUE(Switch("Sound").IsOn());
   EXPECT_FALSE(Switch("Other").IsOn());
+}
+
+TEST_F(ControlsTest, OnlyAStoredOneIsOnAndASwitchThatKeepsNothingStillLogs) {
+  Preferences::SetInt("Sound", 2);
+  EXPECT_FALSE(Switch("Sound").IsOn());
+
+  Preferences::SetInt("Loose", 1);
+  auto& loose = Switch<UIToggle>("Loose", [](UIToggle& made) { made.autoSaveLoad = false; });
+  EXPECT_FALSE(loose.IsOn());
+  TapTheMiddle();
+  TapTheMiddle();
+  EXPECT_FALSE(loose.IsOn());
+  EXPECT_EQ(Preferences::GetInt("Loose", -1), 1);
+  EXPECT_EQ(Logged("Loose True"), 1);
+  EXPECT_EQ(Logged("Loose False"), 1);
 }
 
 TEST_F(ControlsTest, WithoutAVibrationSwitchNothingVibrates) {
@@ -120,6 +136,23 @@ TEST_F(SliderTest, AStoredValueIsReadInTheSettingsUnitAndADragStoresTheNewOne) {
   latency.SetScaleValue(0.2f);
   EXPECT_FLOAT_EQ(latency.Value(), 200);
   EXPECT_EQ(Preferences::GetFloat("Latency", 0), 200);
+}
+
+TEST_F(SliderTest, AnAnimatedValueTakesLongerAtAHigherQualityAndJumpsAtTheLowest) {
+  UISlider& latency = Latency();
+  core::QualityManager::SetQuality(core::Quality::Ultra);
+  latency.SetValueAnimation(400, 0.2f);
+  RunFor(0.5f);
+  EXPECT_GT(latency.Value(), 0);
+  EXPECT_LT(latency.Value(), 400);
+  RunFor(0.15f);
+  EXPECT_FLOAT_EQ(latency.Value(), 400);
+  EXPECT_EQ(latency.valueText->text, "0.4");
+
+  core::QualityManager::SetQuality(core::Quality::Low);
+  latency.SetValueAnimation(100, 0.2f);
+  EXPECT_FLOAT_EQ(latency.Value(), 100);
+  EXPECT_EQ(latency.valueText->text, "0.1");
 }
 
 TEST_F(SliderTest, WithoutAStoredValueItKeepsItsOwnAndStoresNothing) {

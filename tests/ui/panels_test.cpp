@@ -98,6 +98,48 @@ TEST_F(PanelTest, AHideWaitsForTheShowAndThenCallsBackInOrderBeforeSwitchingOff)
   EXPECT_EQ(Heard(), Lines{});
 }
 
+TEST_F(PanelTest, APlaybackComesInByTheWayOutAndAShowDuringAHideWaitsForIt) {
+  UIAnimation& panel = Panel("Box");
+  panel.Show(true);
+  Step();
+  EXPECT_LT(panel.node.AnchoredPosition().x, -200);
+  RunFor(1);
+  EXPECT_EQ(panel.node.AnchoredPosition(), Vec2(0));
+
+  // A shown panel plays nothing, but each show leaves its one-shot, none for the shorter form.
+  panel.Show({}, {}, Note("one-shot"), false);
+  panel.Show();
+  RunFor(1);
+  panel.Hide();
+  Step();
+  EXPECT_EQ(panel.Status(), Status::IsAnimationHide);
+  panel.Show(Note("in again"), {});
+  RunFor(1);
+  EXPECT_EQ(Heard(), (Lines{"Box shown", "Box hidden", "in again", "Box shown"}));
+  EXPECT_EQ(panel.Status(), Status::IsShow);
+  EXPECT_EQ(panel.node.AnchoredPosition(), Vec2(0));
+}
+
+TEST_F(PanelTest, AFadeComesInWhereAPanelIsShownAndGoesOutWhereItStands) {
+  UIAnimation& panel = Panel("Box");
+  panel.animationIn = UIAnimation::Type::FadeIn;
+  panel.animationOut = UIAnimation::Type::FadeOut;
+  panel.node.SetAnchoredPosition({50, 50});
+  panel.Show();
+  Step();
+  EXPECT_EQ(panel.node.AnchoredPosition(), Vec2(0));
+  const auto& group = *panel.node.Get<CanvasGroup>();
+  EXPECT_LT(group.alpha, 0.5f);
+  RunFor(1);
+  EXPECT_EQ(group.alpha, 1);
+  panel.node.SetAnchoredPosition({30, 0});
+  panel.Hide();
+  RunFor(1);
+  EXPECT_EQ(group.alpha, 0);
+  EXPECT_EQ(panel.node.AnchoredPosition(), Vec2(30, 0));
+  EXPECT_FALSE(panel.node.IsActive());
+}
+
 TEST_F(PanelTest, PanelsMoveWhileTimeStandsStillAndTheSmallEffectsDoNot) {
   UIAnimation& panel = Panel("Box");
   Node& badge = canvas->AddChild("Badge");
@@ -162,6 +204,29 @@ TEST_F(JudgementTest, APopThatWaitsKeepsTheNextOutUntilItHasGone) {
   EXPECT_EQ(word.text, "Perfect!");
   RunFor(1.3f);
   EXPECT_FALSE(*UIPerfectToast::isAnimation);
+}
+
+TEST_F(JudgementTest, APopThatFollowsHardOnAnotherStartsNearerAndLastsItsWholeTime) {
+  const auto depth = [this] { return pop->textMesRectTransform->LocalPosition().z; };
+  pop->Show("PERFECT");
+  EXPECT_FLOAT_EQ(depth(), -500);
+  RunFor(0.2f);
+  // The first is still coming in: it is cut short, and the next starts nearer.
+  pop->Show("GOOD");
+  EXPECT_FLOAT_EQ(depth(), -150);
+  EXPECT_EQ(pop->textMes->text, "GOOD");
+  // The exit that the first had begun does not end the second early.
+  RunFor(1.8f);
+  EXPECT_TRUE(*UIPerfectToast::isAnimation);
+  EXPECT_GT(pop->textMes->color.a, 0);
+  RunFor(0.2f);
+  EXPECT_FALSE(*UIPerfectToast::isAnimation);
+
+  pop->Show("PERFECT");
+  RunFor(1);
+  // The first is on its way out: it ends, and the next starts from afar.
+  pop->Show("GREAT");
+  EXPECT_FLOAT_EQ(depth(), -500);
 }
 
 class WithoutOverlays : public test::EngineTest {};
