@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/state/game_state_manager.h"
 #include "engine/base/text.h"
 #include "host/local/local_analytics.h"
 #include "host/local_test.h"
@@ -22,6 +23,9 @@ class LocalAnalyticsTest : public LocalTest {
   /// Launches, and runs the start-up and the fetch as the launch does.
   void StartUp(const std::string& servicesJson = {}) {
     Launch(servicesJson);
+    // The launch's own start-up comes first, so that the two do not overlap.
+    ASSERT_TRUE(RunUntil(
+        [] { return core::GameStateManager::CurrentState() != core::GameState::None; }, 20));
     FirebaseHelper::defaultRemoteConfig = {{"timePlayToShowAds", 30}, {"other", std::string("x")}};
     reports.clear();
     ui::UIManager::DoStartCoroutine(Run(this));
@@ -77,8 +81,9 @@ TEST_F(LocalAnalyticsTest, ABadRemoteDocumentLeavesTheDefaults) {
     StartUp(R"({"remoteConfigUrl": ")" + url + R"("})");
     EXPECT_THAT(reports, Contains(FirebaseStatus::UnkownError)) << body;
     EXPECT_EQ(FirebaseHelper::RemoteGetValueInt("timePlayToShowAds"), 30) << body;
-    // Once for the launch's own start-up, and once for this one.
-    EXPECT_EQ(Logged("the remote document is not valid"), 2) << body;
+    // Once for the launch's own start-up, which may still be under way, and once for this one.
+    const auto twice = [this] { return Logged("the remote document is not valid") == 2; };
+    EXPECT_TRUE(RunUntil(twice, 10)) << body;
     Relaunch();
     done = false;
   }
@@ -149,8 +154,8 @@ TEST_F(LocalAnalyticsTest, BadFilesOfTheDeviceGiveOneLineAndTheDefaults) {
   Files::Write(dataFolder.Path() + "/push.json", "{\"data\": 3}");
   StartUp(R"({"ads": "sometimes", "adAppKey": "secret-key"})");
   EXPECT_EQ(FirebaseHelper::firebaseMessage(), nullptr);
-  // Once for the launch's own start-up, and once for this one.
-  EXPECT_EQ(Logged("push.json is not a push message"), 2);
+  // Once for the launch's own start-up, which may still be under way, and once for this one.
+  EXPECT_TRUE(RunUntil([this] { return Logged("push.json is not a push message") == 2; }, 10));
   EXPECT_EQ(Logged("services.json is not valid"), 1);
   EXPECT_EQ(Logged("secret-key"), 0);
 }
