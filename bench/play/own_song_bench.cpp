@@ -8,7 +8,7 @@
 #include "driver/song_chooser.h"
 #include "engine/app/device.h"
 #include "engine/io/files.h"
-#include "engine/scene/scene.h"
+#include "play/returning_player.h"
 #include "support/bench.h"
 
 namespace nutmeg::bench {
@@ -25,15 +25,6 @@ void WriteLongSong(const std::string& path) {
     if (part) joined.insert(joined.end(), part->begin(), part->end());
   }
   Files::Write(path, joined);
-}
-
-/// A player who has been here before, so that the game opens on the menu.
-void ArrangeSave(const std::string& folder) {
-  const auto buildStore = [](const scene::GameOptions&) {
-    Scene::Root().AddChild("Data").Add<data::DataManager>().UseBuiltInAssets();
-  };
-  driver::Driver store({.dataFolder = folder, .buildScene = buildStore});
-  store.Quit();
 }
 
 bool IsAdded(const std::string& id) {

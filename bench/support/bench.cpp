@@ -1,5 +1,6 @@
 #include "support/bench.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -8,6 +9,7 @@
 namespace {
 
 thread_local std::int64_t allocations = 0;
+std::atomic<std::int64_t> liveAllocations = 0;
 
 double StatusMegabytes(const std::string& field) {
   std::ifstream status("/proc/self/status");
@@ -21,17 +23,25 @@ double StatusMegabytes(const std::string& field) {
 
 void* operator new(std::size_t size) {
   ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  if (void* memory = std::malloc(size ? size : 1)) {
+    liveAllocations.fetch_add(1, std::memory_order_relaxed);
+    return memory;
+  }
   throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+  if (memory) liveAllocations.fetch_sub(1, std::memory_order_relaxed);
+  std::free(memory);
+}
 
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
 
 namespace nutmeg::bench {
 
 std::int64_t AllocationCount() { return allocations; }
+
+std::int64_t LiveAllocationCount() { return liveAllocations.load(); }
 
 double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
 

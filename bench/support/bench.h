@@ -22,6 +22,8 @@ struct EmptyGame {
 
 /// How often this thread has called `new` so far.
 std::int64_t AllocationCount();
+/// How many blocks from `new` the process holds now, on every thread.
+std::int64_t LiveAllocationCount();
 /// The process's resident memory now, and at its highest, in megabytes.
 double ResidentMegabytes();
 double PeakResidentMegabytes();

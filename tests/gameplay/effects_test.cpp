@@ -123,6 +123,17 @@ TEST_F(Effects, ParticlesFlyFreelyAndThenHomeInEachReportingOnce) {
   EXPECT_EQ(lock.NumParticlesAlive(), 0) << "They died on arrival, before their time";
 }
 
+TEST_F(Effects, AnAttractorWithoutParticlesTakesItsTargetAndEmitsNothing) {
+  auto& lock = Make<ParticleLockAt>();
+  EXPECT_EQ(lock.TargetPosition(), Vec3(0));
+  lock.SetTargetPosition({1, 2, 3});
+  Node& counter = Scene::Root().AddChild("Counter");
+  lock.Emit(5, nullptr, &counter);
+  RunFor(0.2f);
+  EXPECT_EQ(lock.target.Get(), &counter);
+  EXPECT_EQ(lock.NumParticlesAlive(), 0);
+}
+
 TEST_F(Effects, TheSamplesAnswerASkinsStates) {
   auto& skin = Make<ObjectSkinManager>();
   Node& turner = Make<PlayerAnimSample>([&](auto& made) { made.skin = skin; }).node;

@@ -8,6 +8,7 @@
 
 namespace nutmeg::engine {
 
+class CanvasDrawable;
 class Node;
 
 /// A behaviour on a node, made by `Node::Add`. What the scene sets on it are its public fields.
@@ -31,6 +32,9 @@ class Component : public Object {
 
   /// Different for each component of a launch, and above 0.
   int InstanceId() const { return instanceId; }
+  /// The component as something that a canvas draws, or null. Known from its type when it is
+  /// added, since a canvas asks every component of its branch each frame.
+  CanvasDrawable* AsCanvasDrawable() const { return canvasDrawable; }
 
   Node& node;
 
@@ -56,6 +60,8 @@ class Component : public Object {
  private:
   friend class Node;
   friend class Scene;
+
+  CanvasDrawable* canvasDrawable = nullptr;
 
   /// Makes the calls that the node's state and `enabled` now ask for.
   void Sync();

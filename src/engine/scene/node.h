@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -68,6 +69,7 @@ class Node final : public Object {
   T& Add(Args&&... args) {
     SetReceiver();
     T* component = new T(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<CanvasDrawable, T>) component->canvasDrawable = component;
     Adopt(component, !KeepsUpdate<T>(0), !KeepsLateUpdate<T>(0));
     return *component;
   }

@@ -27,7 +27,7 @@ void DrawBranch(const Node& node, DrawList& list, float alpha, std::optional<Rec
 
   const std::size_t first = list.Vertices().size();
   for (const auto& component : node.Components()) {
-    auto* drawable = dynamic_cast<CanvasDrawable*>(component.get());
+    CanvasDrawable* drawable = component->AsCanvasDrawable();
     if (drawable && component->IsLive()) drawable->DrawOnCanvas(list, alpha, clip);
   }
   if (node.GetLive<RectMask>()) {

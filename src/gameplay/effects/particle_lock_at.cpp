@@ -14,6 +14,7 @@ void ParticleLockAt::Emit(int count, const Node* from, Node* to) {
   if (to) node.LookAt(to->Position());
   SetTransfromParticle(from);
   SetTargetTransform(to);
+  if (!particle) return;  // Nothing to fly without a particle system.
   particle->rateOverTime = count;
   emitted += count;
   particle->Play();
@@ -43,7 +44,7 @@ void ParticleLockAt::OnEnable() {
 }
 
 void ParticleLockAt::OnLateUpdate() {
-  if (particle->IsStopped()) {
+  if (!particle || particle->IsStopped()) {
     emitted = 0;
     return;
   }

@@ -43,8 +43,11 @@ class ParticleLockAt : public Component {
   Node* TargetTransform() const { return target; }
   /// Null keeps the target.
   void SetTargetTransform(Node* to);
-  Vec3 TargetPosition() const { return target->Position(); }
-  void SetTargetPosition(Vec3 position) { target->SetPosition(position); }
+  /// Without a target: the origin, and setting does nothing.
+  Vec3 TargetPosition() const { return target ? target->Position() : Vec3(0); }
+  void SetTargetPosition(Vec3 position) {
+    if (target) target->SetPosition(position);
+  }
 
  protected:
   void OnEnable() override;

@@ -5,6 +5,9 @@
 #include "core/state/game_state_manager.h"
 #include "data/profile/user_data.h"
 #include "data/store/data_manager.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "gameplay/effects/particle_lock_at.h"
 #include "scene/kit/kit.h"
 #include "scene/screens/menu_backdrop.h"
 #include "scene/screens/song_row.h"
@@ -26,6 +29,14 @@ constexpr float listTop = 160;
 constexpr float listBottom = 116;
 constexpr float rowSpacing = 10;
 constexpr float tileGap = 10;
+
+// Diamonds that fly to the counter: they burst out, drift, and home in during their last second.
+// The counter counts up over half their life.
+constexpr float diamondLifetime = 1.6f;
+constexpr int diamondsInTheAir = 60;
+constexpr ParticleSystem::Range diamondSize{22, 30};
+constexpr ParticleSystem::Range diamondSpeed{120, 320};
+constexpr float diamondDrag = 2.5f;
 
 constexpr std::array views{ViewType::Favorite, ViewType::All, ViewType::Local};
 
@@ -75,7 +86,27 @@ class StarTotal final : public Component {
   }
 };
 
-void AddCounters(Node& menu) {
+/// On a canvas of its own, after all the UI, so that the diamonds fly over every panel and popup.
+gameplay::ParticleLockAt& AddDiamondFlight(Node& root) {
+  Node& sky = root.AddChild("Diamond flight");
+  sky.Add<Canvas>();
+  Node& emitter = sky.AddChild("Flying diamonds");
+  auto& particles = emitter.Add<ParticleSystem>();
+  particles.sprite = icons.diamondColour;
+  particles.maxParticles = diamondsInTheAir;
+  particles.startLifetime = diamondLifetime;
+  particles.startSize = diamondSize;
+  particles.startSpeed = diamondSpeed;
+  particles.startRotation = {-20, 20};
+  particles.drag = diamondDrag;
+  particles.sizeOverLifetime = Curve::Line(1, 0.7f);
+  auto& flight = emitter.Add<gameplay::ParticleLockAt>();
+  flight.particle = particles;
+  flight.SetStartLifetime(diamondLifetime);
+  return flight;
+}
+
+screens::CoinManager& AddCounters(Node& menu) {
   Node& bar = Group(menu, "Top").Sized(0, topBarHeight).Across(Anchor::Top);
   Node& logo =
       Picture(bar, "Logo", shapes.logo).Sized(148, 78).At(Anchor::Left, {theme.margin - 6, 2}).node;
@@ -91,6 +122,7 @@ void AddCounters(Node& menu) {
   auto& coins = diamonds.Add<screens::CoinManager>();
   coins.number = LabelOf(diamonds).node.Add<ui::UITextNumber>();
   coins.defaultTarget = IconOf(diamonds).node;
+  return coins;
 }
 
 void AddViews(Node& menu, PopupStage& songs) {
@@ -170,7 +202,7 @@ MainMenu BuildMainMenu(Node& root, Parent uiRoot) {
 
   // The rows pass under the bars as they leave.
   AddSongList(screen.node, songs);
-  AddCounters(screen.node);
+  AddCounters(screen.node).particle = AddDiamondFlight(root);
   AddViews(screen.node, songs);
 
   Node& bar = Row(screen, "Shops", tileGap).At(Anchor::Bottom, theme.margin);
