@@ -6,9 +6,21 @@
 
 namespace nutmeg::services {
 
+/// A helper with no network behind it: loading and readiness do nothing.
+template <class T>
+class IdleAdsHelper : public AdsBase<T> {
+ public:
+  void RewardInit() override {}
+  void RewardLoad() override {}
+  void RewardOnReady(bool /*avaiable*/) override {}
+  void InterInit() override {}
+  void InterLoad() override {}
+  void InterOnReady() override {}
+};
+
 /// The helper of the network `MAX`, which no service stands behind: it answers every show with
 /// `Fail`, and is never ready, so the facade hands it nothing.
-class MaxHelper final : public AdsBase<MaxHelper> {
+class MaxHelper final : public IdleAdsHelper<MaxHelper> {
  public:
   // Deployment values; nothing reads them.
   std::string SDK_KEY;
@@ -27,12 +39,6 @@ class MaxHelper final : public AdsBase<MaxHelper> {
   static void ShowInterstitial(AdResult onSuccess, const std::string& placementName,
                                const std::string& item);
 
-  void RewardInit() override {}
-  void RewardLoad() override {}
-  void RewardOnReady(bool /*avaiable*/) override {}
-  void InterInit() override {}
-  void InterLoad() override {}
-  void InterOnReady() override {}
   void OnBannerAdLoadedEvent() {}
   void OnBannerAdLoadFailedEvent();
 
@@ -41,20 +47,13 @@ class MaxHelper final : public AdsBase<MaxHelper> {
 };
 
 /// A stand-by helper for runs inside the editor; nothing calls it.
-class UniAdHelper final : public AdsBase<UniAdHelper> {
+class UniAdHelper final : public IdleAdsHelper<UniAdHelper> {
  public:
   static void Init(bool isDebug);
   static void ShowRewarded(AdResult onSuccess, const std::string& placementName,
                            const std::string& itemId, float waitAvaibale);
   static void ShowInterstitial(AdResult onSuccess, const std::string& placementName,
                                const std::string& itemId, float waitAvaibale);
-
-  void RewardInit() override {}
-  void RewardLoad() override {}
-  void RewardOnReady(bool /*avaiable*/) override {}
-  void InterInit() override {}
-  void InterLoad() override {}
-  void InterOnReady() override {}
 };
 
 }  // namespace nutmeg::services
