@@ -69,16 +69,6 @@ Widget<Node> Column(Parent parent, std::string name, float spacing, Vec2 alignme
       .Wide(theme.contentWidth);
 }
 
-Widget<Node> Grid(Parent parent, std::string name, int columns, Vec2 cellSize) {
-  Node& grid = Group(parent, std::move(name)).Wide(theme.contentWidth);
-  auto& layout = grid.Add<GridLayoutGroup>();
-  layout.columns = columns;
-  layout.cellSize = cellSize;
-  layout.spacing = Vec2(theme.gap);
-  layout.fitToChildren = true;
-  return grid;
-}
-
 Widget<Text> Label(Parent parent, std::string name, const Caption& caption, TypeStyle style) {
   Node& node = Group(parent, std::move(name)).Sized(theme.contentWidth, style.size * lineHeight);
   auto& label = node.Add<Text>();
@@ -150,11 +140,6 @@ Image& Surface(Parent parent, const Look& look, float radius) {
   auto& face = Rounded(parent, "Face", Color::white, radius).Stretched({.bottom = theme.lip});
   Shade(face, look.top, look.bottom);
   return face;
-}
-
-void Restyle(Node& surface, const Look& look) {
-  PartOf<Image>(surface, "Lip").color = look.lip;
-  Shade(PartOf<Image>(surface, "Face"), look.top, look.bottom);
 }
 
 Widget<Node> Card(Parent parent, std::string name, const Look& look) {

@@ -15,14 +15,13 @@ namespace nutmeg::scene {
 /// An empty node, to hold others.
 Widget<Node> Group(Parent parent, std::string name);
 
-// These three take the length that their children need, unless they are given one: for that, clear
+// These two take the length that their children need, unless they are given one: for that, clear
 // `fitToChildren` on the node's `LayoutGroup`. `alignment` runs from (0, 0) at the lower left.
 
 Widget<Node> Row(Parent parent, std::string name, float spacing = theme.gap,
                  Vec2 alignment = Vec2(0.5f));
 Widget<Node> Column(Parent parent, std::string name, float spacing = theme.gap,
                     Vec2 alignment = Vec2(0.5f));
-Widget<Node> Grid(Parent parent, std::string name, int columns, Vec2 cellSize);
 
 /// One centred line, as wide as the screen's content unless it is sized. A text too long for its
 /// box shrinks, and at last ends in an ellipsis.
@@ -52,8 +51,6 @@ void Shade(Graphic& graphic, Color top, Color bottom);
 
 /// Fills `parent` with a raised surface, and returns its face.
 Image& Surface(Parent parent, const Look& look, float radius = theme.radius);
-/// Gives the surface of a card or a button another look.
-void Restyle(Node& surface, const Look& look);
 
 /// A raised surface with a rim and a shadow, to put things on.
 Widget<Node> Card(Parent parent, std::string name, const Look& look = theme.looks.card);

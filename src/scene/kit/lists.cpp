@@ -56,11 +56,6 @@ Widget<ScrollRect> ScrollList(Parent parent, std::string name, float spacing) {
   return ScrollFromTop(scroll, Column(scroll, "Content", spacing));
 }
 
-Widget<ScrollRect> ScrollGrid(Parent parent, std::string name, int columns, Vec2 cellSize) {
-  ScrollRect& scroll = Scroller(parent, std::move(name));
-  return ScrollFromTop(scroll, Grid(scroll, "Content", columns, cellSize));
-}
-
 void ListCopies(ui::GameObjectExtend& list, const Template& item, Node& content) {
   list.item = item.Instantiate(list.node);
   list.item->SetActive(false);

@@ -16,8 +16,6 @@ namespace nutmeg::scene {
 
 /// A column that scrolls. Build its lines under `content`.
 Widget<ScrollRect> ScrollList(Parent parent, std::string name, float spacing = theme.gap);
-/// The same with rows of equal cells.
-Widget<ScrollRect> ScrollGrid(Parent parent, std::string name, int columns, Vec2 cellSize);
 
 /// Lets `list` fill `content` with copies of `item`.
 void ListCopies(ui::GameObjectExtend& list, const Template& item, Node& content);
