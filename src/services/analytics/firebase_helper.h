@@ -51,6 +51,8 @@ class FirebaseHelper final : public Component {
   /// Hands a non-empty advertising id to the ad-mediation service; the scene connects it.
   static inline ClassWide<std::function<void(const std::string&)>> onAdvertisingId;
 
+  /// The service of the first component; null without one.
+  static AnalyticsSdk* Sdk();
   /// The dependency check's state: `Faulted` without a component.
   static FirebaseStatus Status();
   static void SetStatus(FirebaseStatus value);
@@ -126,6 +128,7 @@ class FirebaseHelper final : public Component {
       std::make_shared<AtomicStatus>(FirebaseStatus::UnAvailable);
 
   static bool CanSend(bool quiet = false);
+  static void Report(const StatusCallback& status, FirebaseStatus value);
 };
 
 }  // namespace nutmeg::services
