@@ -127,6 +127,7 @@ class FirebaseHelper final : public Component {
   std::shared_ptr<AtomicStatus> status =
       std::make_shared<AtomicStatus>(FirebaseStatus::UnAvailable);
 
+  /// Whether there is a component and analytics has started; unless `quiet`, warns when not.
   static bool CanSend(bool quiet = false);
   static void Report(const StatusCallback& status, FirebaseStatus value);
 };

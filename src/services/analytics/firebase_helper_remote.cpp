@@ -89,7 +89,11 @@ void FirebaseHelper::FetchAsync(StatusCallback status, int cacheExpirationHours)
   const double hours = isDebugMode() ? 0 : cacheExpirationHours;
   // The service keeps this callback, so it holds the service only weakly.
   const std::weak_ptr<AnalyticsSdk> service = instance->sdk;
-  const auto onFetched = [status, service](const TaskResult& task) {
+  const auto fail = [status](const std::string& kind, const std::exception& error) {
+    Log::Error("[Firebase] DoFetchRemoteData " + kind + ": " + error.what());
+    Report(status, FirebaseStatus::UnkownError);
+  };
+  const auto onFetched = [status, service, fail](const TaskResult& task) {
     const std::shared_ptr<AnalyticsSdk> held = service.lock();
     if (!held) return;
     try {
@@ -140,21 +144,17 @@ void FirebaseHelper::FetchAsync(StatusCallback status, int cacheExpirationHours)
           break;
       }
     } catch (const SdkException& error) {
-      Log::Error(std::string("[Firebase] DoFetchRemoteData FirebaseException: ") + error.what());
-      Report(status, FirebaseStatus::UnkownError);
+      fail("FirebaseException", error);
     } catch (const std::exception& error) {
-      Log::Error(std::string("[Firebase] DoFetchRemoteData Exception: ") + error.what());
-      Report(status, FirebaseStatus::UnkownError);
+      fail("Exception", error);
     }
   };
   try {
     sdk->Fetch(hours, onFetched);
   } catch (const SdkException& error) {
-    Log::Error(std::string("[Firebase] DoFetchRemoteData FirebaseException: ") + error.what());
-    Report(status, FirebaseStatus::UnkownError);
+    fail("FirebaseException", error);
   } catch (const std::exception& error) {
-    Log::Error(std::string("[Firebase] DoFetchRemoteData Exception: ") + error.what());
-    Report(status, FirebaseStatus::UnkownError);
+    fail("Exception", error);
   }
 }
 
@@ -179,14 +179,7 @@ std::optional<Bytes> FirebaseHelper::RemoteGetValueArray(const std::string& titl
 }
 
 void FirebaseHelper::GetRemoteData() {
-  if (!instance) {
-    Log::Warning("[Firebase] NULL");
-    return;
-  }
-  if (AnalyticStatus.Load() != FirebaseStatus::Initialized) {
-    Log::Warning("[Firebase] AnalyticStatus: " + std::string(core::NameOf(AnalyticStatus.Load())));
-    return;
-  }
+  if (!CanSend()) return;
   ui::UIManager::Share("LogData", "LogData", DumpOfValues(""), "", "image/png", "");
 }
 
