@@ -1,7 +1,5 @@
 #include "scene/kit/basics.h"
 
-#include <algorithm>
-
 #include "data/localization/ui_localized_text.h"
 #include "scene/kit/behaviours.h"
 #include "ui/colors/ui_gradient.h"

@@ -12,7 +12,6 @@
 #include "scene/screens/menu_backdrop.h"
 #include "scene/screens/song_row.h"
 #include "screens/coins/coin_manager.h"
-#include "screens/songs/stage_ui.h"
 #include "ui/beat/ui_on_beat.h"
 #include "ui/controls/ui_text_number.h"
 

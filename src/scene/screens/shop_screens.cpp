@@ -5,7 +5,6 @@
 
 #include "core/state/game_state_manager.h"
 #include "data/profile/user_data.h"
-#include "engine/tween/node_tweens.h"
 #include "scene/kit/kit.h"
 #include "screens/coins/coin_manager.h"
 #include "services/ads/ads_banner_area.h"
