@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/state/game_state.h"
 #include "engine/scene/component.h"
 
 namespace nutmeg::core {

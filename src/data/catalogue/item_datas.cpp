@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "data/records/counting.h"
+#include "data/records/stage_data.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/stable_sort.h"

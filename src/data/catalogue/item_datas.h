@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "data/records/shop_items.h"
-#include "data/records/stage_data.h"
 #include "engine/base/class_wide.h"
 #include "engine/base/event.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/catalogue/item_datas.h"
+#include "data/records/stage_data.h"
 
 namespace nutmeg::data {
 

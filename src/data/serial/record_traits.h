@@ -3,7 +3,6 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace nutmeg::data {
 

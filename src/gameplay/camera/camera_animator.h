@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/state/game_state.h"
 #include "engine/anim/animator.h"
 
 namespace nutmeg::gameplay {

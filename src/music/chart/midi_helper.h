@@ -6,7 +6,7 @@
 
 #include "data/records/stage_data.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/scene/node.h"
+#include "engine/scene/component.h"
 #include "music/chart/chart_settings.h"
 #include "music/chart/midi_data.h"
 #include "music/chart/midi_utils.h"

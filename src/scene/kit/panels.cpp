@@ -1,6 +1,7 @@
 #include "scene/kit/panels.h"
 
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/canvas.h"
 
 namespace nutmeg::scene {
 namespace {

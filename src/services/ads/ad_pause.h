@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/class_wide.h"
-#include "engine/base/log.h"
 
 namespace nutmeg::services {
 

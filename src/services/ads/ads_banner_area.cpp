@@ -1,5 +1,6 @@
 #include "services/ads/ads_banner_area.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "services/ads/ads_manager.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "services/ads/ad_types.h"

@@ -1,5 +1,6 @@
 #include "services/bridges/picker_helper.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 
 namespace nutmeg::services {

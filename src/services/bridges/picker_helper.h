@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/base/log.h"
-#include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "services/bridges/plugin_helper.h"
 

@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/log.h"
-#include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "services/bridges/plugin_helper.h"
 

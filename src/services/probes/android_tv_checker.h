@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/base/class_wide.h"
-#include "engine/base/log.h"
 
 namespace nutmeg::services {
 

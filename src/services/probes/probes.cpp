@@ -1,4 +1,6 @@
 #include "services/bridges/plugin_helper.h"
+
+#include "engine/base/log.h"
 #include "services/probes/android_tv_checker.h"
 #include "services/probes/att_helper.h"
 

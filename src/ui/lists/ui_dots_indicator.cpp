@@ -1,5 +1,7 @@
 #include "ui/lists/ui_dots_indicator.h"
 
+#include "engine/ui/controls.h"
+
 namespace nutmeg::ui {
 
 void UIDotsIndicator::Init(const std::vector<int>& list) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/ui/controls.h"
 #include "ui/lists/game_object_extend.h"
 
 namespace nutmeg::ui {

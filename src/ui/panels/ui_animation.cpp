@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/canvas.h"
 
 namespace nutmeg::ui {
 namespace {

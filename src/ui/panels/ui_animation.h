@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "ui/panels/ui_anim_status.h"
 #include "ui/root/ui_manager.h"
