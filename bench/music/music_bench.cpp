@@ -3,8 +3,6 @@
 #include <ctime>
 #include <optional>
 
-#include "data/files/file_extend.h"
-#include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "engine/scene/scene.h"
 #include "music/analysis/midi_creator.h"

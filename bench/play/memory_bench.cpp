@@ -3,11 +3,9 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "core/state/game_state_manager.h"
-#include "data/catalogue/stage_datas.h"
 #include "data/store/data_manager.h"
 #include "driver/driver.h"
 #include "driver/screen_reader.h"

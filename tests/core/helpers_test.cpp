@@ -11,7 +11,6 @@
 #include "core/helpers/sprite_renderer_extend.h"
 #include "core/helpers/text_extend.h"
 #include "core/helpers/transform_extend.h"
-#include "core/objects/game_handle.h"
 #include "core/state/game_state.h"
 #include "core_test.h"
 #include "engine/render/mesh_renderer.h"

@@ -4,7 +4,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/projection.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"

@@ -4,7 +4,6 @@
 
 #include "core/debug/debug_mode.h"
 #include "data/catalogue/stage_datas.h"
-#include "data/files/file_extend.h"
 #include "music/analysis/midi_creator.h"
 #include "music/chart/midi_helper.h"
 #include "music/music_test.h"

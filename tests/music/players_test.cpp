@@ -4,7 +4,6 @@
 
 #include "core/settings/quality_manager.h"
 #include "core/state/game_state_manager.h"
-#include "data/files/file_extend.h"
 #include "music/music_test.h"
 #include "music/players/music_manager.h"
 #include "music/players/sound_manager.h"

@@ -6,7 +6,6 @@
 #include "data/profile/user_data.h"
 #include "data/records/game_data.h"
 #include "data/serial/record_binary.h"
-#include "driver/screen_reader.h"
 #include "driver/song_chooser.h"
 #include "play/play_test.h"
 #include "screens/shops/popup_ball.h"

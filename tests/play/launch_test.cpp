@@ -3,10 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
-#include "data/profile/user_data.h"
-#include "data/records/game_config.h"
 #include "data/store/data_manager.h"
 #include "driver/song_chooser.h"
 #include "engine/io/resources.h"

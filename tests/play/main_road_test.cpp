@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "data/catalogue/stage_datas.h"
-#include "data/profile/user_data.h"
 #include "data/records/game_data.h"
 #include "data/store/data_manager.h"
 #include "driver/song_chooser.h"

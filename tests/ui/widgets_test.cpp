@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/device.h"
-#include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
