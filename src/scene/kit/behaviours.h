@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -41,6 +43,28 @@ class Spin final : public Component {
 class Breathe final : public Component {
  private:
   void OnUpdate() override;
+};
+
+/// Keeps `label` at `count()`: shown afresh each time it is enabled, and whenever `changed` is
+/// raised, as a total of the profile's is.
+class CountLabel final : public Component {
+ public:
+  CountLabel(Event<int, int>& changed, std::function<int()> count)
+      : changed(changed), count(std::move(count)) {}
+
+  Ref<Text> label;
+
+ private:
+  void OnEnable() override { Show(); }
+  void OnFirstFrame() override {
+    changed.Add(*this, [this] { Show(); });
+  }
+  void Show() const {
+    if (label) label->text = std::to_string(count());
+  }
+
+  Event<int, int>& changed;
+  std::function<int()> count;
 };
 
 /// Slides the knob of a switch after its toggle, and lights the track.

@@ -69,21 +69,10 @@ class EmptyViewHint final : public Component {
   }
 };
 
-/// Keeps a label at the player's star total.
-class StarTotal final : public Component {
- public:
-  Ref<Text> label;
-
- private:
-  void OnEnable() override { Show(); }
-  void OnFirstFrame() override {
-    data::UserData::OnStarChanged.Add(*this, [this] { Show(); });
-  }
-  void Show() const {
-    const auto user = data::DataManager::UserData();
-    if (label) label->text = std::to_string(user ? user->TotalStar() : 0);
-  }
-};
+int StarTotal() {
+  const auto user = data::DataManager::UserData();
+  return user ? user->TotalStar() : 0;
+}
 
 /// On a canvas of its own, after all the UI, so that the diamonds fly over every panel and popup.
 gameplay::ParticleLockAt& AddDiamondFlight(Node& root) {
@@ -115,7 +104,7 @@ screens::CoinManager& AddCounters(Node& menu) {
 
   Node& counters = Row(bar, "Counters", 22, {1, 0.5f}).At(Anchor::Right, {theme.margin, 0});
   Node& stars = Counter(counters, "Stars", icons.starGold).Sized(104, 40);
-  stars.Add<StarTotal>().label = LabelOf(stars);
+  stars.Add<CountLabel>(data::UserData::OnStarChanged, StarTotal).label = LabelOf(stars);
 
   Node& diamonds = Counter(counters, "Diamonds", icons.diamondColour).Sized(128, 40);
   auto& coins = diamonds.Add<screens::CoinManager>();

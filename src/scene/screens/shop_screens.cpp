@@ -25,21 +25,6 @@ constexpr float stripHeight = 290;
 constexpr float videoButtonHeight = 64;
 constexpr Vec2 actionSize{128, 44};
 
-/// Follows the profile's diamonds.
-class DiamondTotal final : public Component {
- public:
-  Ref<Text> label;
-
- private:
-  void OnEnable() override { Show(); }
-  void OnFirstFrame() override {
-    data::UserData::OnCoinChanged.Add(*this, [this] { Show(); });
-  }
-  void Show() const {
-    if (label) label->text = std::to_string(screens::CoinManager::TotalCoin());
-  }
-};
-
 /// Writes the name of a row's item under its picture.
 template <class Row>
 class ItemName final : public Component {
@@ -180,7 +165,8 @@ Shop& BuildShop(Parent uiRoot, const std::string& name, const char* titleKey, Bu
   Node& diamonds = Counter(area, "Diamonds", icons.diamondColour)
                        .Sized(128, 40)
                        .At(Anchor::TopRight, {theme.margin, theme.margin + 10});
-  diamonds.Add<DiamondTotal>().label = LabelOf(diamonds);
+  diamonds.Add<CountLabel>(data::UserData::OnCoinChanged, screens::CoinManager::TotalCoin).label =
+      LabelOf(diamonds);
 
   Node& strip = Group(area, "Strip").Sized(0, stripHeight).Across(Anchor::Top, titleBarHeight);
   strip.Add<RectMask>();
