@@ -43,8 +43,6 @@ Tween Tween::OnComplete(Action action) const {
 
 bool Tween::IsRunning() const { return state && state->IsRunning(); }
 
-void Tween::SetPaused(bool paused) const { Set(&TweenState::paused, paused); }
-
 void Tween::Kill() const {
   if (IsRunning()) state->Kill();
 }

@@ -52,7 +52,6 @@ class Tween {
   Tween OnComplete(Action action) const;
 
   bool IsRunning() const;
-  void SetPaused(bool paused) const;
   /// Ends it where it is, without its completion.
   void Kill() const;
   /// Brings it to its end now and runs its completion. An endless tween has no end, and goes on.

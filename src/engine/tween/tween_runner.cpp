@@ -22,7 +22,7 @@ void RunGuarded(TweenState& tween, Step step) {
 }  // namespace
 
 void TweenState::Advance(float seconds) {
-  if (paused || seconds <= 0) return;
+  if (seconds <= 0) return;
   elapsed += seconds;
   const double running = elapsed - delay;
   if (running < -timeTolerance) return;

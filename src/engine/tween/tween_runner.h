@@ -22,7 +22,6 @@ struct TweenState final : Object {
   LoopKind loopKind = LoopKind::Restart;
   Ease ease = Ease::OutQuad;
   bool unscaled = false;
-  bool paused = false;
 
   std::function<TweenStep()> begin;
   TweenStep step;
