@@ -31,6 +31,82 @@ class SharedSlot {
 ClassWide<SharedSlot<std::string>> token;
 ClassWide<SharedSlot<PushMessage>> message;
 
+// The steps of the start-up. Each starts its part and sets its status, or the answer does.
+
+/// The answer comes on a worker thread: it writes only `status` and the log.
+void CheckDependencies(AnalyticsSdk* sdk, std::shared_ptr<AtomicStatus> status) {
+  FirebaseHelper::SetStatus(FirebaseStatus::Checking);
+  Log::Info("[Firebase] CheckDependencies: Checking");
+  if (!sdk) return;
+  sdk->CheckAndFixDependencies([field = std::move(status), inbox = Dispatcher::Open()](
+                                   std::optional<DependencyStatus> result) {
+    if (!result) {
+      Log::Error("[Firebase] CheckDependencies: task NULL");
+      return;
+    }
+    const std::string name(NameOf(*result));
+    if (*result == DependencyStatus::Available) {
+      field->Store(FirebaseStatus::Available);
+      Log::Info("[Firebase] CheckDependencies: " + name);
+      return;
+    }
+    Log::Error("[Firebase] CheckDependencies: " + name);
+    inbox.Post([name] {
+      ui::UIToast::ShowError(Fill("Could not resolve all Firebase dependencies: {0}", name));
+    });
+  });
+}
+
+void StartAnalytics(AnalyticsSdk& sdk) {
+  FirebaseHelper::AnalyticStatus = FirebaseStatus::Initialing;
+  Log::Info("[Firebase] Analytics Initialing");
+  try {
+    sdk.SetAnalyticsCollectionEnabled(true);
+    FirebaseHelper::AnalyticStatus = FirebaseStatus::Initialized;
+    Log::Info("[Firebase] Analytics Initialized");
+  } catch (const std::exception& error) {
+    Log::Error(std::string("[Firebase] Analytics Initialized ") + error.what());
+    FirebaseHelper::AnalyticStatus = FirebaseStatus::UnkownError;
+  }
+}
+
+void SetRemoteDefaults(AnalyticsSdk& sdk) {
+  FirebaseHelper::RemoteStatus = FirebaseStatus::Initialing;
+  Log::Info("[Firebase] RemoteConfig Initialing");
+  try {
+    if (!FirebaseHelper::defaultRemoteConfig.empty()) {
+      sdk.SetDefaults(*FirebaseHelper::defaultRemoteConfig, [](const TaskResult& task) {
+        FirebaseHelper::RemoteStatus =
+            FirebaseHelper::LogTaskCompletion(task, "[Firebase] RemoteConfig SetDefaultsAsync");
+      });
+    } else {
+      FirebaseHelper::RemoteStatus = FirebaseStatus::Faulted;
+      Log::Error(
+          "[Firebase] RemoteConfig defaultRemoteConfig NULL or EMPTY! Please set "
+          "defaultRemoteConfig befor call Init");
+    }
+  } catch (const std::exception& error) {
+    FirebaseHelper::RemoteStatus = FirebaseStatus::Faulted;
+    Log::Error(std::string("[Firebase] RemoteConfig Initialized ") + error.what());
+  }
+}
+
+void SubscribeMessages(AnalyticsSdk& sdk) {
+  FirebaseHelper::MessageStatus = FirebaseStatus::Initialing;
+  Log::Info("[Firebase] Messaging Initialing");
+  try {
+    sdk.SubscribeMessaging(FirebaseHelper::OnTokenReceived, FirebaseHelper::OnMessageReceived);
+    sdk.RequestNotificationPermission([](const TaskResult& task) {
+      FirebaseHelper::MessageStatus =
+          FirebaseHelper::LogTaskCompletion(task, "[Firebase] Messaging RequestPermissionAsync");
+    });
+    Log::Info("[Firebase] Messaging Initialized");
+  } catch (const std::exception& error) {
+    FirebaseHelper::MessageStatus = FirebaseStatus::Faulted;
+    Log::Error(std::string("[Firebase] Messaging Initialized ") + error.what());
+  }
+}
+
 }  // namespace
 
 void FirebaseHelper::OnCreate() {
@@ -82,81 +158,22 @@ Routine FirebaseHelper::DoCheckStatus(StatusCallback status, bool initRemote, fl
   float elapsed = 0;
   const auto waitWhile = [&](auto&& holds) -> bool { return holds() && elapsed < timeOut; };
 
-  SetStatus(FirebaseStatus::Checking);
-  Log::Info("[Firebase] CheckDependencies: Checking");
-  if (sdk) {
-    // The answer comes on a worker thread: it writes only the status and the log.
-    sdk->CheckAndFixDependencies([field = instance->status, inbox = Dispatcher::Open()](
-                                     std::optional<DependencyStatus> result) {
-      if (!result) {
-        Log::Error("[Firebase] CheckDependencies: task NULL");
-        return;
-      }
-      const std::string name(NameOf(*result));
-      if (*result == DependencyStatus::Available) {
-        field->Store(FirebaseStatus::Available);
-        Log::Info("[Firebase] CheckDependencies: " + name);
-        return;
-      }
-      Log::Error("[Firebase] CheckDependencies: " + name);
-      inbox.Post([name] {
-        ui::UIToast::ShowError(Fill("Could not resolve all Firebase dependencies: {0}", name));
-      });
-    });
-  }
+  CheckDependencies(sdk.get(), instance->status);
   while (waitWhile([] { return Status() == FirebaseStatus::Checking; })) {
     co_await NextFrame();
     elapsed += Time::Delta();
   }
   if (Status() != FirebaseStatus::Available || !sdk) co_return;
 
-  AnalyticStatus = FirebaseStatus::Initialing;
-  Log::Info("[Firebase] Analytics Initialing");
-  try {
-    sdk->SetAnalyticsCollectionEnabled(true);
-    AnalyticStatus = FirebaseStatus::Initialized;
-    Log::Info("[Firebase] Analytics Initialized");
-  } catch (const std::exception& error) {
-    Log::Error(std::string("[Firebase] Analytics Initialized ") + error.what());
-    AnalyticStatus = FirebaseStatus::UnkownError;
-  }
-
+  StartAnalytics(*sdk);
   if (initRemote) {
-    RemoteStatus = FirebaseStatus::Initialing;
-    Log::Info("[Firebase] RemoteConfig Initialing");
-    try {
-      if (!defaultRemoteConfig.empty()) {
-        sdk->SetDefaults(*defaultRemoteConfig, [](const TaskResult& task) {
-          RemoteStatus = LogTaskCompletion(task, "[Firebase] RemoteConfig SetDefaultsAsync");
-        });
-      } else {
-        RemoteStatus = FirebaseStatus::Faulted;
-        Log::Error(
-            "[Firebase] RemoteConfig defaultRemoteConfig NULL or EMPTY! Please set "
-            "defaultRemoteConfig befor call Init");
-      }
-    } catch (const std::exception& error) {
-      RemoteStatus = FirebaseStatus::Faulted;
-      Log::Error(std::string("[Firebase] RemoteConfig Initialized ") + error.what());
-    }
+    SetRemoteDefaults(*sdk);
     while (waitWhile([] { return RemoteStatus.Load() == FirebaseStatus::Initialing; })) {
       co_await NextFrame();
       elapsed += Time::Delta();
     }
   }
-
-  MessageStatus = FirebaseStatus::Initialing;
-  Log::Info("[Firebase] Messaging Initialing");
-  try {
-    sdk->SubscribeMessaging(OnTokenReceived, OnMessageReceived);
-    sdk->RequestNotificationPermission([](const TaskResult& task) {
-      MessageStatus = LogTaskCompletion(task, "[Firebase] Messaging RequestPermissionAsync");
-    });
-    Log::Info("[Firebase] Messaging Initialized");
-  } catch (const std::exception& error) {
-    MessageStatus = FirebaseStatus::Faulted;
-    Log::Error(std::string("[Firebase] Messaging Initialized ") + error.what());
-  }
+  SubscribeMessages(*sdk);
   while (waitWhile([] { return MessageStatus.Load() == FirebaseStatus::Initialing; })) {
     co_await NextFrame();
     elapsed += Time::Delta();
