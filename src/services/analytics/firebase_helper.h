@@ -129,6 +129,11 @@ class FirebaseHelper final : public Component {
   /// Whether there is a component and analytics has started; unless `quiet`, warns when not.
   static bool CanSend(bool quiet = false);
   static void Report(const StatusCallback& status, FirebaseStatus value);
+  /// What follows a fetch: its values are activated, or `status` hears why there are none.
+  static void AnswerFetch(AnalyticsSdk& service, const TaskResult& task,
+                          const StatusCallback& status);
+  static void AnswerActivation(const TaskResult& activation, const FetchInfo& info,
+                               const StatusCallback& status);
 };
 
 }  // namespace nutmeg::services

@@ -97,52 +97,7 @@ void FirebaseHelper::FetchAsync(StatusCallback status, int cacheExpirationHours)
     const std::shared_ptr<AnalyticsSdk> held = service.lock();
     if (!held) return;
     try {
-      if (task.state == TaskResult::State::Canceled) {
-        Log::Error("Fetch canceled.");
-        Report(status, FirebaseStatus::Canceled);
-      } else if (task.state == TaskResult::State::Faulted) {
-        Log::Error("Fetch encountered an error.");
-        Report(status, FirebaseStatus::Faulted);
-      } else if (task.state == TaskResult::State::Completed) {
-        Log::Info("Fetch completed successfully!");
-      }
-      const FetchInfo info = held->LastFetchInfo();
-      switch (info.status) {
-        case FetchInfo::Status::Success:
-          held->Activate([status, info](const TaskResult& activation) {
-            // Values that were never activated are not there to be read.
-            if (activation.state != TaskResult::State::Completed) {
-              LogTaskCompletion(activation, "[Firebase] DoFetchRemoteData ActivateAsync");
-              Report(status, activation.state == TaskResult::State::Canceled
-                                 ? FirebaseStatus::Canceled
-                                 : FirebaseStatus::Faulted);
-              return;
-            }
-            Log::Info(
-                Fill("[Firebase] DoFetchRemoteData Remote data loaded and ready (last fetch "
-                     "time {0}).",
-                     info.fetchTime.ToString()));
-            Log::Info(DumpOfValues("[Firebase] DoFetchRemoteData"));
-            Report(status, FirebaseStatus::Completed);
-          });
-          break;
-        case FetchInfo::Status::Failure:
-          if (info.reason == FetchInfo::Reason::Throttled) {
-            Log::Error("[Firebase] DoFetchRemoteData Fetch throttled until " +
-                       info.throttledEndTime.ToString());
-            Report(status, FirebaseStatus::TimeOut);
-          } else if (info.reason == FetchInfo::Reason::Error) {
-            Log::Error("[Firebase] DoFetchRemoteData Fetch failed for unknown reason");
-            Report(status, FirebaseStatus::UnkownError);
-          } else {
-            Report(status, FirebaseStatus::UnAvailable);
-          }
-          break;
-        case FetchInfo::Status::Pending:
-          Log::Error("[Firebase] DoFetchRemoteData Latest Fetch call still pending.");
-          Report(status, FirebaseStatus::Fetching);
-          break;
-      }
+      AnswerFetch(*held, task, status);
     } catch (const SdkException& error) {
       fail("FirebaseException", error);
     } catch (const std::exception& error) {
@@ -156,6 +111,58 @@ void FirebaseHelper::FetchAsync(StatusCallback status, int cacheExpirationHours)
   } catch (const std::exception& error) {
     fail("Exception", error);
   }
+}
+
+void FirebaseHelper::AnswerFetch(AnalyticsSdk& service, const TaskResult& task,
+                                 const StatusCallback& status) {
+  if (task.state == TaskResult::State::Canceled) {
+    Log::Error("Fetch canceled.");
+    Report(status, FirebaseStatus::Canceled);
+  } else if (task.state == TaskResult::State::Faulted) {
+    Log::Error("Fetch encountered an error.");
+    Report(status, FirebaseStatus::Faulted);
+  } else if (task.state == TaskResult::State::Completed) {
+    Log::Info("Fetch completed successfully!");
+  }
+  const FetchInfo info = service.LastFetchInfo();
+  switch (info.status) {
+    case FetchInfo::Status::Success:
+      service.Activate([status, info](const TaskResult& activation) {
+        AnswerActivation(activation, info, status);
+      });
+      break;
+    case FetchInfo::Status::Failure:
+      if (info.reason == FetchInfo::Reason::Throttled) {
+        Log::Error("[Firebase] DoFetchRemoteData Fetch throttled until " +
+                   info.throttledEndTime.ToString());
+        Report(status, FirebaseStatus::TimeOut);
+      } else if (info.reason == FetchInfo::Reason::Error) {
+        Log::Error("[Firebase] DoFetchRemoteData Fetch failed for unknown reason");
+        Report(status, FirebaseStatus::UnkownError);
+      } else {
+        Report(status, FirebaseStatus::UnAvailable);
+      }
+      break;
+    case FetchInfo::Status::Pending:
+      Log::Error("[Firebase] DoFetchRemoteData Latest Fetch call still pending.");
+      Report(status, FirebaseStatus::Fetching);
+      break;
+  }
+}
+
+void FirebaseHelper::AnswerActivation(const TaskResult& activation, const FetchInfo& info,
+                                      const StatusCallback& status) {
+  // Values that were never activated are not there to be read.
+  if (activation.state != TaskResult::State::Completed) {
+    LogTaskCompletion(activation, "[Firebase] DoFetchRemoteData ActivateAsync");
+    Report(status, activation.state == TaskResult::State::Canceled ? FirebaseStatus::Canceled
+                                                                   : FirebaseStatus::Faulted);
+    return;
+  }
+  Log::Info(Fill("[Firebase] DoFetchRemoteData Remote data loaded and ready (last fetch time {0}).",
+                 info.fetchTime.ToString()));
+  Log::Info(DumpOfValues("[Firebase] DoFetchRemoteData"));
+  Report(status, FirebaseStatus::Completed);
 }
 
 std::string FirebaseHelper::RemoteGetValueString(const std::string& title) {
