@@ -8,6 +8,9 @@ namespace nutmeg::engine {
 namespace {
 
 constexpr int side = 2048;
+/// It starts this many rows high and grows by as many at a time, up to `side`, as pictures fill it
+/// from the bottom up: a 2048 x 2048 atlas is 16.8 MB.
+constexpr int rowsAtATime = 256;
 constexpr int halvings = 3;
 /// One pixel of the smallest copy. Pictures lie on a grid of these, with a margin of one all round,
 /// so that they never blend with their neighbours.
@@ -39,7 +42,8 @@ struct SpriteAtlas::Packer {
 };
 
 SpriteAtlas::SpriteAtlas()
-    : texture(std::make_shared<Texture>(Pixels(side))), packer(std::make_unique<Packer>()) {
+    : texture(std::make_shared<Texture>(Pixels(side, rowsAtATime))),
+      packer(std::make_unique<Packer>()) {
   texture->halvings = halvings;
   stbrp_init_target(&packer->context, blocksAcross, blocksAcross, packer->nodes, blocksAcross);
 }
@@ -51,6 +55,8 @@ SpritePtr SpriteAtlas::Add(const Texture& picture) {
   stbrp_rect place{.w = blocks.x, .h = blocks.y};
   if (!stbrp_pack_rects(&packer->context, &place, 1)) return nullptr;
   const Pixels corner = Pixels(place.x, place.y) * block;
+  const int top = corner.y + blocks.y * block;
+  texture->Extend((top + rowsAtATime - 1) / rowsAtATime * rowsAtATime);
   Paste(picture, *texture, {corner, corner + blocks * block});
   return std::make_shared<Sprite>(
       Sprite{.texture = texture, .rect = {Vec2(corner + block), Vec2(picture.Size())}});

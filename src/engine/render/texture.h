@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string_view>
 
@@ -20,23 +21,38 @@ struct PixelArea {
 
 /// A picture in memory: four bytes a pixel (red, green, blue, opacity; not premultiplied), rows
 /// from the bottom up. The renderer keeps a copy for as long as the texture lives.
+///
+/// A picture made `Packed` keeps only its file until its pixels are first read, and can give them
+/// up again once the renderer holds its copy: a 960 x 1708 picture is 6.6 MB unpacked and some
+/// 200 kB packed. Editing it makes it an ordinary one.
 class Texture {
  public:
   explicit Texture(Pixels size, Color fill = Color::clear);
 
   /// Null when the bytes are not a picture. Safe on any thread, like `ToPng`.
   static std::shared_ptr<Texture> FromPng(std::span<const std::uint8_t> bytes);
+  /// Reads only the size now. Null when the bytes do not start as a picture; when the rest turns
+  /// out to be broken, the pixels are clear.
+  static std::shared_ptr<Texture> Packed(Bytes png);
   Bytes ToPng() const;
 
   Pixels Size() const { return size; }
   Color At(Pixels point) const;
-  std::span<const std::uint8_t> Data() const { return data; }
+  std::span<const std::uint8_t> Data() const;
   /// The pixels, for changing; the renderer takes the change up when it next draws them.
   std::span<std::uint8_t> Edit() { return Edit({Pixels(0), size}); }
   /// All the pixels again, for changing only those in `area`: the renderer then takes up no more.
   std::span<std::uint8_t> Edit(const PixelArea& area);
+  /// Adds clear rows at the top, up to `height`, and keeps every pixel where it was. The renderer
+  /// takes the whole picture up again.
+  void Extend(int height);
   /// For the renderer: the area that holds all the edits since the last call.
   PixelArea TakeChanges();
+  /// Whether the pixels are unpacked now.
+  bool IsUnpacked() const;
+  /// For the renderer, once it holds a copy: a packed picture drops its pixels until they are read
+  /// again.
+  void Unpin();
 
   // Both are read when it is first drawn.
 
@@ -47,15 +63,22 @@ class Texture {
   int halvings = 3;
 
  private:
+  /// Fills `data` from `png` when it is empty. With `lock` held.
+  void Unpack() const;
+
   Pixels size;
-  Bytes data;
+  /// Empty unless it is packed.
+  Bytes png;
+  mutable Bytes data;
   PixelArea changes;
+  /// Reading a packed picture fills `data`, on whichever thread reads it first.
+  mutable std::mutex lock;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// A built-in picture, by its path below the assets folder without ".png"; null when there is none.
-/// Each call reads it anew.
+/// Each call reads it anew, packed.
 TexturePtr LoadTexture(std::string_view name);
 
 }  // namespace nutmeg::engine
