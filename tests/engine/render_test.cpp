@@ -5,6 +5,7 @@
 
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_object.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -217,6 +218,25 @@ TEST_F(RenderTest, BlendedThingsGoByOrderAndThenFromFarToNear) {
   near.sortingOrder = -1;
   Capture();
   EXPECT_THAT(At(0, 0), Shows(green));
+}
+
+TEST_F(RenderTest, ASoftwareRendererSmoothsEdgesOnlyInPicturesAskedToBeSmooth) {
+  PutMesh(cube, {0, 0, 0}, Unlit(red)).node.SetEuler({0, 0, 30});
+  const auto mixedPixels = [&] {
+    int mixed = 0;
+    for (int y = 0; y < picture->Size().y; ++y) {
+      for (int x = 0; x < picture->Size().x; ++x) {
+        const Color pixel = picture->At({x, y});
+        mixed += pixel.r > 0.05f && pixel.b > 0.05f;
+      }
+    }
+    return mixed;
+  };
+  Capture();
+  if (!IsSoftwareRenderer()) GTEST_SKIP() << "A graphics card always takes samples.";
+  EXPECT_EQ(mixedPixels(), 0);
+  picture = Graphics::CaptureScreen(true);
+  EXPECT_GT(mixedPixels(), 20);
 }
 
 TEST_F(RenderTest, ClearPixelsLeaveNoDarkFringe) {
