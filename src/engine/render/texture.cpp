@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -27,6 +28,13 @@ void CopyUpsideDown(const std::uint8_t* from, std::uint8_t* to, Pixels size) {
   for (int y = 0; y < size.y; ++y) std::memcpy(to + row * y, from + row * (size.y - 1 - y), row);
 }
 
+void TurnUpsideDown(std::uint8_t* pixels, Pixels size) {
+  const std::size_t row = std::size_t{channels} * size.x;
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::swap_ranges(pixels + row * y, pixels + row * (y + 1), pixels + row * (size.y - 1 - y));
+  }
+}
+
 /// The size of the picture in `bytes`, when they start as one that is not too large to take.
 std::optional<Pixels> SizeOf(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < sizeof pngSignature || bytes.size() > std::numeric_limits<int>::max() ||
@@ -42,33 +50,42 @@ std::optional<Pixels> SizeOf(std::span<const std::uint8_t> bytes) {
   return size;
 }
 
-/// Decodes `bytes` into `to`, which holds a picture of `size`. False when they are broken.
-bool Decode(std::span<const std::uint8_t> bytes, Pixels size, std::uint8_t* to) {
+/// The pixels of `bytes`, which hold a picture of `size`, from `malloc`. Null when they are broken.
+std::uint8_t* Decode(std::span<const std::uint8_t> bytes, Pixels size) {
   Pixels decoded;
-  const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &decoded.x, &decoded.y,
-                            nullptr, channels),
-      stbi_image_free);
-  if (!pixels || decoded != size) return false;
-  CopyUpsideDown(pixels.get(), to, size);
-  return true;
+  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &decoded.x,
+                                          &decoded.y, nullptr, channels);
+  if (pixels && decoded != size) {
+    stbi_image_free(pixels);
+    return nullptr;
+  }
+  if (pixels) TurnUpsideDown(pixels, size);
+  return pixels;
 }
 
 }  // namespace
 
+void Texture::Free::operator()(std::uint8_t* pixels) const { std::free(pixels); }
+
+std::size_t Texture::ByteCount() const { return std::size_t{channels} * size.x * size.y; }
+
 Texture::Texture(Pixels wantedSize, Color fill)
-    : size(glm::max(wantedSize, 1)), data(std::size_t{channels} * size.x * size.y) {
+    : size(glm::max(wantedSize, 1)), data(static_cast<std::uint8_t*>(std::calloc(ByteCount(), 1))) {
+  if (!data) throw std::bad_alloc();
   if (fill == Color::clear) return;
   const float values[] = {fill.r, fill.g, fill.b, fill.a};
   for (int i = 0; i < channels; ++i) data[i] = std::lround(Clamp01(values[i]) * 255);
-  for (std::size_t i = channels; i < data.size(); ++i) data[i] = data[i - channels];
+  for (std::size_t i = channels; i < ByteCount(); ++i) data[i] = data[i - channels];
 }
 
 TexturePtr Texture::FromPng(std::span<const std::uint8_t> bytes) {
   const std::optional<Pixels> size = SizeOf(bytes);
   if (!size) return nullptr;
-  auto texture = std::make_shared<Texture>(*size);
-  if (!Decode(bytes, *size, texture->data.data())) return nullptr;
+  Memory pixels(Decode(bytes, *size));
+  if (!pixels) return nullptr;
+  auto texture = std::make_shared<Texture>(Pixels(1));
+  texture->size = *size;
+  texture->data = std::move(pixels);
   return texture;
 }
 
@@ -77,7 +94,7 @@ TexturePtr Texture::Packed(Bytes png) {
   if (!size) return nullptr;
   auto texture = std::make_shared<Texture>(Pixels(1));
   texture->size = *size;
-  texture->data.clear();
+  texture->data.reset();
   texture->png = std::move(png);
   return texture;
 }
@@ -107,24 +124,26 @@ Color Texture::At(Pixels point) const {
 std::span<const std::uint8_t> Texture::Data() const {
   const std::lock_guard held(lock);
   Unpack();
-  return data;
+  return {data.get(), ByteCount()};
 }
 
 void Texture::Unpack() const {
-  if (!data.empty() || png.empty()) return;
-  data.resize(std::size_t{channels} * size.x * size.y);
-  if (!Decode(png, size, data.data()))
-    Log::Error("A picture could not be decoded: it stays clear.");
+  if (data || png.empty()) return;
+  data.reset(Decode(png, size));
+  if (data) return;
+  Log::Error("A picture could not be decoded: it stays clear.");
+  data.reset(static_cast<std::uint8_t*>(std::calloc(ByteCount(), 1)));
+  if (!data) throw std::bad_alloc();
 }
 
 bool Texture::IsUnpacked() const {
   const std::lock_guard held(lock);
-  return !data.empty();
+  return data != nullptr;
 }
 
 void Texture::Unpin() {
   const std::lock_guard held(lock);
-  if (!png.empty() && changes.IsEmpty()) Bytes().swap(data);
+  if (!png.empty() && changes.IsEmpty()) data.reset();
 }
 
 std::span<std::uint8_t> Texture::Edit(const PixelArea& area) {
@@ -140,7 +159,7 @@ std::span<std::uint8_t> Texture::Edit(const PixelArea& area) {
   } else if (!inside.IsEmpty()) {
     changes = {glm::min(changes.min, inside.min), glm::max(changes.max, inside.max)};
   }
-  return data;
+  return {data.get(), ByteCount()};
 }
 
 void Texture::Extend(int height) {
@@ -150,8 +169,14 @@ void Texture::Extend(int height) {
     Unpack();
     Bytes().swap(png);
   }
-  // Rows run from the bottom up, so the new ones come after the old.
-  data.resize(std::size_t{channels} * size.x * height);
+  // Rows run from the bottom up, so the new ones come after the old; a large block grows in place.
+  const std::size_t before = ByteCount();
+  const std::size_t after = std::size_t{channels} * size.x * height;
+  auto* grown = static_cast<std::uint8_t*>(std::realloc(data.get(), after));
+  if (!grown) throw std::bad_alloc();
+  static_cast<void>(data.release());
+  data.reset(grown);
+  std::memset(grown + before, 0, after - before);
   size.y = height;
   changes = {Pixels(0), size};
 }

@@ -63,13 +63,21 @@ class Texture {
   int halvings = 3;
 
  private:
+  /// Frees pixels from `malloc`, which is where the decoder puts them, so that they need no copy.
+  struct Free {
+    void operator()(std::uint8_t* pixels) const;
+  };
+  using Memory = std::unique_ptr<std::uint8_t[], Free>;
+
   /// Fills `data` from `png` when it is empty. With `lock` held.
   void Unpack() const;
+  std::size_t ByteCount() const;
 
   Pixels size;
   /// Empty unless it is packed.
   Bytes png;
-  mutable Bytes data;
+  /// Null while it is packed and not read.
+  mutable Memory data;
   PixelArea changes;
   /// Reading a packed picture fills `data`, on whichever thread reads it first.
   mutable std::mutex lock;
