@@ -264,12 +264,14 @@ TEST_F(RenderTest, SpritesDrawnSmallAreAveragedButNotWithTheirNeighbours) {
 
 TEST_F(RenderTest, AnAtlasThatGrowsKeepsWhatItHeldWhereItWas) {
   SpriteAtlas atlas;
+  const SpritePtr icon = atlas.Add(*LoadTexture("pictures/icons/play"));
   auto& first = Put<SpriteRenderer>({-3, 0, 0});
   first.sprite = atlas.Add(Texture({40, 40}, red));
   const TexturePtr shared = first.sprite->texture;
   const Pixels small = shared->Size();
   Capture();
   EXPECT_THAT(At(-3, 0), Shows(red));
+  EXPECT_FALSE(shared->IsUnpacked()) << "The device holds it, and it can be painted again.";
 
   SpritePtr last;
   for (int i = 0; i < 4; ++i) last = atlas.Add(Texture(Pixels(SpriteAtlas::largestPicture), green));
@@ -281,6 +283,10 @@ TEST_F(RenderTest, AnAtlasThatGrowsKeepsWhatItHeldWhereItWas) {
   Capture();
   EXPECT_THAT(At(-3, 0), Shows(red));
   EXPECT_THAT(At(3, 0), Shows(green));
+  const TexturePtr played = LoadTexture("pictures/icons/play");
+  for (const Pixels& point : {Pixels(0), played->Size() / 2, played->Size() - 1}) {
+    EXPECT_EQ(shared->At(Pixels(icon->rect.position) + point), played->At(point));
+  }
 }
 
 TEST_F(RenderTest, BuiltInPicturesAreUnpackedOnlyWhileTheyAreTakenUp) {

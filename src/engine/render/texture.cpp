@@ -128,12 +128,15 @@ std::span<const std::uint8_t> Texture::Data() const {
 }
 
 void Texture::Unpack() const {
-  if (data || png.empty()) return;
-  data.reset(Decode(png, size));
-  if (data) return;
-  Log::Error("A picture could not be decoded: it stays clear.");
+  if (data || (png.empty() && !refill)) return;
+  if (!png.empty()) {
+    data.reset(Decode(png, size));
+    if (data) return;
+    Log::Error("A picture could not be decoded: it stays clear.");
+  }
   data.reset(static_cast<std::uint8_t*>(std::calloc(ByteCount(), 1)));
   if (!data) throw std::bad_alloc();
+  if (refill) refill({data.get(), ByteCount()});
 }
 
 bool Texture::IsUnpacked() const {
@@ -143,7 +146,12 @@ bool Texture::IsUnpacked() const {
 
 void Texture::Unpin() {
   const std::lock_guard held(lock);
-  if (!png.empty() && changes.IsEmpty()) data.reset();
+  if ((!png.empty() || refill) && changes.IsEmpty()) data.reset();
+}
+
+void Texture::SetRefill(Refill painter) {
+  const std::lock_guard held(lock);
+  refill = std::move(painter);
 }
 
 std::span<std::uint8_t> Texture::Edit(const PixelArea& area) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -24,7 +25,8 @@ struct PixelArea {
 ///
 /// A picture made `Packed` keeps only its file until its pixels are first read, and can give them
 /// up again once the renderer holds its copy: a 960 x 1708 picture is 6.6 MB unpacked and some
-/// 200 kB packed. Editing it makes it an ordinary one.
+/// 200 kB packed. Editing it makes it an ordinary one. A texture with a `Refill` gives up its
+/// pixels the same way, and has them painted anew.
 class Texture {
  public:
   explicit Texture(Pixels size, Color fill = Color::clear);
@@ -48,6 +50,12 @@ class Texture {
   void Extend(int height);
   /// For the renderer: the area that holds all the edits since the last call.
   PixelArea TakeChanges();
+  /// Paints all the pixels, from clear, when they are read after `Unpin`. Whoever edits the texture
+  /// must have it paint the same.
+  using Refill = std::function<void(std::span<std::uint8_t> pixels)>;
+  void SetRefill(Refill painter);
+  /// The file of a packed picture; empty for any other.
+  std::span<const std::uint8_t> PackedFile() const { return png; }
   /// Whether the pixels are unpacked now.
   bool IsUnpacked() const;
   /// For the renderer, once it holds a copy: a packed picture drops its pixels until they are read
@@ -76,6 +84,7 @@ class Texture {
   Pixels size;
   /// Empty unless it is packed.
   Bytes png;
+  Refill refill;
   /// Null while it is packed and not read.
   mutable Memory data;
   PixelArea changes;
