@@ -1,6 +1,7 @@
 // The main road of the game, from the launch to the result and back, played with input events only.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "data/catalogue/stage_datas.h"
 #include "data/profile/user_data.h"
@@ -11,6 +12,7 @@
 #include "play/play_test.h"
 #include "screens/manager/game_ui_manager.h"
 #include "ui/panels/ui_animation.h"
+#include "ui/root/ui_manager.h"
 
 namespace nutmeg::test {
 namespace {
@@ -187,6 +189,18 @@ TEST_F(MainRoad, RestartPlaysTheSameSongAgainWithoutATouch) {
   EXPECT_EQ(again.stage, firstSong);
   EXPECT_EQ(again.score, 0);
   EXPECT_GT(again.coins, coins) << "Leaving the result credits its diamonds";
+}
+
+TEST_F(MainRoad, TheSharedPictureIsTheShotOnGoalAndTheResultComesAfterIt) {
+  Launch();
+  driver::SteeringBot::Start(*game);
+  Until(GameState::WaitComplete, 300);
+  driver::SteeringBot::Stop(*game);
+  Until([] { return ui::UIManager::SpriteScreenshotInGame() != nullptr; }, "the run's picture");
+  EXPECT_FALSE(Shows("Score")) << "The result is not yet in the picture";
+  UntilResult();
+  Tap("Share");
+  Until([this] { return std::filesystem::exists(PathOf("outbox/nutmeg.png")); }, "the share");
 }
 
 TEST_F(MainRoad, AStarCardUnlocksItsSongAndGoesStraightToIt) {

@@ -73,6 +73,9 @@ class ResultTest : public test::EngineTest {
     over.animResult = shown;
     for (int i = 0; i < 3; ++i) over.starImages.emplace_back(Part<Image>(shown.node, "Star"));
     over.score = Part<Text>(shown.node, "Score");
+    over.stageSubName = Part<Text>(shown.node, "Best");
+    over.accurate = Part<Text>(shown.node, "Accuracy");
+    over.combo = Part<Text>(shown.node, "Combo");
     over.coin = Part<Text>(shown.node, "Coin");
     over.scaleCoin = Part<Text>(shown.node, "ScaleCoin");
     over.scaleCoinDetail = Part<Text>(shown.node, "Detail");
@@ -219,6 +222,59 @@ TEST_F(ResultTest, DiamondsThatAResultLeftUncreditedAreKeptWithASmallerMultiplie
     // Leaving it by the state alone, as the menu's return does, credits nothing.
     result->Hide();
     RunFor(1);
+  }
+}
+
+TEST_F(ResultTest, APopupOverTheOfferHoldsTheCountdownAndAFailedVideoStartsItAgain) {
+  ui::UIAnimation* box = nullptr;
+  Build([&box](Node& root) {
+    box = &Panel(root, "Box");
+    box->navigation = ui::UIAnimation::NavigationType::Popup;
+  });
+  Lose(0.5f);
+  ASSERT_TRUE(RunUntil([this] { return Seconds() == "3"; }, 3));
+  box->Show(true);
+  RunFor(2);
+  EXPECT_EQ(Seconds(), "3");
+  box->Hide();
+  ASSERT_TRUE(RunUntil([this] { return Seconds() == "2"; }, 3));
+
+  // Without an ad network the video fails at once: the countdown is whole again.
+  result->RebornByAds();
+  Step(2);
+  EXPECT_EQ(Seconds(), "4");
+  EXPECT_EQ(GameStateManager::CurrentState(), GameState::GameOver);
+}
+
+TEST_F(ResultTest, TheResultCountsUpAgainstTheSongsBestAndKeepsTheRecords) {
+  data::StageData& song = *DataManager::CurrentStage();
+  struct Case {
+    int best, points, accuracy;
+    const char *score, *line, *accurate;
+  };
+  for (const auto [best, points, accuracy, shown, line, accurate] :
+       {Case{55, 60, 80, "60", "New RECORD", "80<size=14>%</size>"},
+        Case{120, 100, 0, "100", "Best score 120", "--"},
+        Case{40, 0, 30, "--", "", "30<size=14>%</size>"}}) {
+    SCOPED_TRACE(points);
+    song.score = best;
+    song.arcurate = 50;
+    GameStatistics::SetScore(points);
+    GameStatistics::Accurate = accuracy;
+    GameStatistics::Combo = 12;
+    GameStateManager::Complete();
+    result->Show(GameState::Complete);
+    ASSERT_TRUE(RunUntil([this] { return IsShown(*result->restartButton); }, 5));
+    RunFor(0.5f);
+    EXPECT_EQ(result->score->text, shown);
+    EXPECT_EQ(result->stageSubName->text, line);
+    EXPECT_EQ(result->accurate->text, accurate);
+    EXPECT_EQ(song.score, std::max(best, points));
+    EXPECT_EQ(song.arcurate, std::max(50, accuracy));
+    EXPECT_EQ(song.combo, 12);
+    Tap(*result->restartButton);
+    ASSERT_TRUE(RunUntil([] { return GameStateManager::CurrentState() == GameState::Restart; }, 2));
+    EXPECT_EQ(song.screenId, data::ScreenId::Replay);
   }
 }
 

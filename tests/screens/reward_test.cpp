@@ -110,5 +110,39 @@ TEST_F(RewardTest, AGiftWithoutAPictureOrTextsLeavesThemOutAndClosesByItself) {
   EXPECT_EQ(opened, 1);
 }
 
+TEST_F(RewardTest, TheNextTargetReachedOnlyHighlightsAndAVideoMayMakeUpForAFewStars) {
+  SetStars(100);
+  bar->Init(true);
+  ASSERT_TRUE(RunUntil([] { return IsPopupUp(); }, 2));
+  const data::ItemPtr first = bar->RewardData();
+  ASSERT_EQ(first->type, data::ItemType::Ball) << "A ball's gift waits for its claim";
+  RunFor(1);
+  EXPECT_FALSE(first->isUnlocked);
+  popup->Clamp();
+  ASSERT_TRUE(RunUntil([&] { return first->isUnlocked; }, 3));
+  popup->selectButton->onClick();
+  EXPECT_EQ(DataManager::CurrentBall(), first);
+
+  // The next target is reached too, but only the claim says so.
+  const data::ItemPtr next = bar->RewardData();
+  ASSERT_NE(next, nullptr);
+  RunFor(1.5f);
+  EXPECT_FALSE(IsPopupUp());
+  EXPECT_TRUE(bar->clampButton->node.IsActive());
+
+  // With videos allowed, up to three missing stars are offered for one; none missing opens it.
+  bar->saveTimeButton = Part<Button>(bar->node, "Video");
+  bar->canClampByAds = true;
+  for (const int missing : {4, 3, 0}) {
+    SCOPED_TRACE(missing);
+    SetStars(next->unlockPrice - missing);
+    bar->SetProcess(0);  // As each result starts.
+    bar->Init(false);
+    RunFor(1);
+    EXPECT_EQ(bar->saveTimeButton->node.IsActive(), missing > 0 && missing <= 3);
+    EXPECT_EQ(IsPopupUp(), missing == 0);
+  }
+}
+
 }  // namespace
 }  // namespace nutmeg::screens

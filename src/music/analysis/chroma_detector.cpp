@@ -20,6 +20,10 @@ constexpr double frameSeconds = 0.08;
 constexpr double lowestHertz = 120;
 constexpr double highestHertz = 2500;
 
+/// The pitches taken lie far below half this rate, so the spectra are made at it.
+constexpr double thinnedRate = 10'000;
+constexpr float thinningShare = 0.3f;
+
 /// A note begins and ends at these shares of the frame's strongest pitch class.
 constexpr float beginShare = 0.7f;
 constexpr float endShare = 0.35f;
@@ -85,8 +89,10 @@ void AddNotes(int note, const std::vector<Profile>& profiles, const std::vector<
 
 }  // namespace
 
-std::vector<Chroma> FindChroma(const Signal& signal, const std::vector<Onset>& onsets,
+std::vector<Chroma> FindChroma(const Signal& whole, const std::vector<Onset>& onsets,
                                AnalysisJob& job, float share) {
+  const Signal signal = whole.Thinned(thinnedRate, job, share * thinningShare);
+  share *= 1 - thinningShare;
   const double hop = frameSeconds * signal.rate;
   const auto frames = static_cast<std::size_t>(signal.samples.size() / hop);
   std::vector<Profile> profiles(frames + 1);

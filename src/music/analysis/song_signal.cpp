@@ -51,10 +51,9 @@ std::size_t NearestPowerOfTwo(double value) {
   return std::size_t{1} << std::lround(std::log2(std::max(value, 4.0)));
 }
 
-}  // namespace
-
-Signal Signal::From(const MonoSound& sound, AnalysisJob& job, float share) {
-  const int factor = std::max(1, static_cast<int>(sound.sampleRate / lowestRate));
+/// `sound` at a whole fraction of its rate, no less than `lowest`, with its level.
+Signal Thin(const MonoSound& sound, double lowest, AnalysisJob& job, float share) {
+  const int factor = std::max(1, static_cast<int>(sound.sampleRate / lowest));
   const std::vector<float> taps = LowPass(factor);
 
   Signal signal{std::vector<float>(sound.length / factor),
@@ -76,6 +75,19 @@ Signal Signal::From(const MonoSound& sound, AnalysisJob& job, float share) {
   const double energy = std::transform_reduce(samples.begin(), samples.end(), samples.begin(), 0.0);
   if (energy > 0) signal.level = static_cast<float>(std::sqrt(energy / samples.size()));
   return signal;
+}
+
+}  // namespace
+
+Signal Signal::From(const MonoSound& sound, AnalysisJob& job, float share) {
+  return Thin(sound, lowestRate, job, share);
+}
+
+Signal Signal::Thinned(double lowest, AnalysisJob& job, float share) const {
+  Signal thinned =
+      Thin(MonoSound::Of(samples, static_cast<int>(std::lround(rate))), lowest, job, share);
+  thinned.level = level;
+  return thinned;
 }
 
 Spectrum::Spectrum(const Signal& signal, double seconds)

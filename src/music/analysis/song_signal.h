@@ -21,6 +21,10 @@ struct Signal {
   /// Thins `sound` out by a whole factor when its rate allows, after filtering away what the lower
   /// rate cannot hold.
   static Signal From(const MonoSound& sound, AnalysisJob& job, float share);
+
+  /// This signal thinned out in the same way, to no less than `lowest`, for a detector that
+  /// needs only its lower part. The level stays that of the whole signal.
+  Signal Thinned(double lowest, AnalysisJob& job, float share) const;
 };
 
 /// Magnitude spectra of Hann-windowed stretches of a signal. One for each thread.

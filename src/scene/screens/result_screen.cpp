@@ -1,5 +1,6 @@
 #include "scene/screens/result_screen.h"
 
+#include "core/state/game_state_manager.h"
 #include "engine/tween/node_tweens.h"
 #include "music/players/sound_manager.h"
 #include "scene/kit/kit.h"
@@ -9,6 +10,7 @@
 namespace nutmeg::scene {
 namespace {
 
+using core::GameState;
 using screens::UIGameOver;
 using ui::UIAnimation;
 
@@ -17,6 +19,10 @@ constexpr float starSize = 92;
 constexpr int cardCount = 2;
 constexpr Vec2 cardSize{212, 150};
 constexpr float dialSize = 176;
+/// Seconds by which the result of a completed run waits, so that the picture taken a second after
+/// the finish, the one that the player may share, shows the shot on goal rather than the result
+/// coming in.
+constexpr float afterTheFinishPicture = 0.6f;
 
 /// A line of a card, set from its left.
 Widget<Text> CardLine(Parent card, std::string name, const Caption& caption, TypeStyle style,
@@ -285,6 +291,10 @@ UIGameOver& BuildResultScreen(Parent uiRoot) {
 
   result.animResult = BuildResult(result, screen);
   result.animContinue = BuildOffer(result, screen);
+  core::GameStateManager::OnStateChanged.Add(screen, [&screen](GameState current, GameState) {
+    if (current == GameState::Complete) screen.timeDelayIn = afterTheFinishPicture;
+    if (current == GameState::GameOver) screen.timeDelayIn = 0;
+  });
   return result;
 }
 

@@ -91,6 +91,9 @@ void GameUIManager::OnFirstFrame() {
 void GameUIManager::IdleGame() {
   // A run given up before its bar was full must not take the menu away once it is.
   finishLoading.Stop();
+  // Nor may a restart or a continue that never became ready start the next run without its
+  // first touch.
+  autoPlay.Stop();
   UILoadGame::Hide();
   if (mainScreen) mainScreen->Show();
   if (inGameScreen) inGameScreen->Hide();
