@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include "engine/io/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_object.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -218,6 +220,25 @@ TEST_F(RenderTest, BlendedThingsGoByOrderAndThenFromFarToNear) {
   EXPECT_THAT(At(0, 0), Shows(green));
 }
 
+TEST_F(RenderTest, ASoftwareRendererSmoothsEdgesOnlyInPicturesAskedToBeSmooth) {
+  PutMesh(cube, {0, 0, 0}, Unlit(red)).node.SetEuler({0, 0, 30});
+  const auto mixedPixels = [&] {
+    int mixed = 0;
+    for (int y = 0; y < picture->Size().y; ++y) {
+      for (int x = 0; x < picture->Size().x; ++x) {
+        const Color pixel = picture->At({x, y});
+        mixed += pixel.r > 0.05f && pixel.b > 0.05f;
+      }
+    }
+    return mixed;
+  };
+  Capture();
+  if (!IsSoftwareRenderer()) GTEST_SKIP() << "A graphics card always takes samples.";
+  EXPECT_EQ(mixedPixels(), 0);
+  picture = Graphics::CaptureScreen(true);
+  EXPECT_GT(mixedPixels(), 20);
+}
+
 TEST_F(RenderTest, ClearPixelsLeaveNoDarkFringe) {
   camera.backgroundColor = white;
   PutSprite(Halves(white, Color::clear)).node.SetLocalScale(Vec3(30));
@@ -239,6 +260,62 @@ TEST_F(RenderTest, SpritesDrawnSmallAreAveragedButNotWithTheirNeighbours) {
     for (int x = 59; x < 61; ++x) EXPECT_THAT(picture->At({x, y}), Shows(Grey(0.75f)));
     for (int x : {58, 61}) EXPECT_EQ(picture->At({x, y}).r, picture->At({x, y}).g);
   }
+}
+
+TEST_F(RenderTest, AnAtlasThatGrowsKeepsWhatItHeldWhereItWas) {
+  SpriteAtlas atlas;
+  const SpritePtr icon = atlas.Add(*LoadTexture("pictures/icons/play"));
+  auto& first = Put<SpriteRenderer>({-3, 0, 0});
+  first.sprite = atlas.Add(Texture({40, 40}, red));
+  const TexturePtr shared = first.sprite->texture;
+  const Pixels small = shared->Size();
+  Capture();
+  EXPECT_THAT(At(-3, 0), Shows(red));
+  EXPECT_FALSE(shared->IsUnpacked()) << "The device holds it, and it can be painted again.";
+
+  SpritePtr last;
+  for (int i = 0; i < 4; ++i) last = atlas.Add(Texture(Pixels(SpriteAtlas::largestPicture), green));
+  ASSERT_TRUE(last);
+  ASSERT_EQ(last->texture, shared);
+  EXPECT_EQ(shared->Size().x, small.x);
+  EXPECT_GT(shared->Size().y, small.y) << "It starts small.";
+  Put<SpriteRenderer>({3, 0, 0}).sprite = last;
+  Capture();
+  EXPECT_THAT(At(-3, 0), Shows(red));
+  EXPECT_THAT(At(3, 0), Shows(green));
+  const TexturePtr played = LoadTexture("pictures/icons/play");
+  for (const Pixels& point : {Pixels(0), played->Size() / 2, played->Size() - 1}) {
+    EXPECT_EQ(shared->At(Pixels(icon->rect.position) + point), played->At(point));
+  }
+}
+
+TEST_F(RenderTest, BuiltInPicturesAreUnpackedOnlyWhileTheyAreTakenUp) {
+  const TexturePtr logo = LoadTexture("pictures/ui/logo");
+  const TexturePtr unpacked = Texture::FromPng(*Resources::Read("pictures/ui/logo.png"));
+  ASSERT_TRUE(logo);
+  EXPECT_EQ(logo->Size(), unpacked->Size());
+  EXPECT_FALSE(logo->IsUnpacked());
+
+  PutSprite(logo).node.SetLocalScale(Vec3(2));
+  Capture();
+  const Color drawn = At(0, 0);
+  EXPECT_FALSE(logo->IsUnpacked()) << "The device holds it now.";
+  EXPECT_TRUE(std::ranges::equal(logo->Data(), unpacked->Data()));
+  Capture();
+  EXPECT_THAT(At(0, 0), Shows(drawn));
+
+  // Once edited, it is no longer the file's, and is kept.
+  Fill(*logo, {{0, 0}, logo->Size()}, green);
+  Capture();
+  EXPECT_TRUE(logo->IsUnpacked());
+  EXPECT_THAT(At(0, 0), Shows(green));
+
+  Bytes broken = *Resources::Read("pictures/ui/logo.png");
+  broken.resize(broken.size() / 2);
+  const TexturePtr half = Texture::Packed(broken);
+  ASSERT_TRUE(half) << "Only the size is read at first.";
+  EXPECT_EQ(half->At({10, 10}), Color::clear);
+  EXPECT_FALSE(Texture::Packed(Bytes(broken.begin(), broken.begin() + 20)));
 }
 
 TEST_F(RenderTest, EditsToATextureShowAtEverySize) {

@@ -53,7 +53,7 @@ class LocalTest : public EngineTest {
   static void Shot(const std::string& name) {
     const char* folder = std::getenv("NUTMEG_SHOTS");
     if (!folder) return;
-    if (const TexturePtr picture = Graphics::CaptureScreen()) {
+    if (const TexturePtr picture = Graphics::CaptureScreen(true)) {
       Files::Write(std::string(folder) + "/" + name + ".png", picture->ToPng());
     }
   }

@@ -106,7 +106,7 @@ void Driver::SetBackground(bool background) {
 }
 
 void Driver::Shot(const std::string& path) {
-  const TexturePtr picture = Graphics::CaptureScreen();
+  const TexturePtr picture = Graphics::CaptureScreen(true);
   if (!picture) throw Failure("There is no OpenGL ES 3.0 driver to draw with");
   Files::Write(path, picture->ToPng());
 }

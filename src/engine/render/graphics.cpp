@@ -5,9 +5,9 @@
 
 namespace nutmeg::engine {
 
-TexturePtr Graphics::CaptureScreen() {
+TexturePtr Graphics::CaptureScreen(bool smooth) {
   Renderer* renderer = Renderer::Use();
-  return renderer ? renderer->CaptureScreen() : nullptr;
+  return renderer ? renderer->CaptureScreen(smooth) : nullptr;
 }
 
 // The host that calls this has made its context current.

@@ -16,8 +16,10 @@ class Graphics {
   static inline ClassWide<ShadowKind> shadows{ShadowKind::Soft};
   static inline ClassWide<ShadowResolution> shadowResolution{ShadowResolution::Medium};
 
-  /// The whole picture as it stands now, opaque. Null when there is no graphics device.
-  static TexturePtr CaptureScreen();
+  /// The whole picture as it stands now, opaque. Null when there is no graphics device. A
+  /// software renderer draws its edges plain, as in its frames, unless the picture is to be
+  /// `smooth`: those samples take 17 MB more for a 540 x 960 screen.
+  static TexturePtr CaptureScreen(bool smooth = false);
 
   /// For a host with a window: draws the picture into the current context's own framebuffer, with
   /// its lower left corner at `origin`, and black around it.

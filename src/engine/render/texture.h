@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string_view>
 
@@ -20,23 +22,45 @@ struct PixelArea {
 
 /// A picture in memory: four bytes a pixel (red, green, blue, opacity; not premultiplied), rows
 /// from the bottom up. The renderer keeps a copy for as long as the texture lives.
+///
+/// A picture made `Packed` keeps only its file until its pixels are first read, and can give them
+/// up again once the renderer holds its copy: a 960 x 1708 picture is 6.6 MB unpacked and some
+/// 200 kB packed. Editing it makes it an ordinary one. A texture with a `Refill` gives up its
+/// pixels the same way, and has them painted anew.
 class Texture {
  public:
   explicit Texture(Pixels size, Color fill = Color::clear);
 
   /// Null when the bytes are not a picture. Safe on any thread, like `ToPng`.
   static std::shared_ptr<Texture> FromPng(std::span<const std::uint8_t> bytes);
+  /// Reads only the size now. Null when the bytes do not start as a picture; when the rest turns
+  /// out to be broken, the pixels are clear.
+  static std::shared_ptr<Texture> Packed(Bytes png);
   Bytes ToPng() const;
 
   Pixels Size() const { return size; }
   Color At(Pixels point) const;
-  std::span<const std::uint8_t> Data() const { return data; }
+  std::span<const std::uint8_t> Data() const;
   /// The pixels, for changing; the renderer takes the change up when it next draws them.
   std::span<std::uint8_t> Edit() { return Edit({Pixels(0), size}); }
   /// All the pixels again, for changing only those in `area`: the renderer then takes up no more.
   std::span<std::uint8_t> Edit(const PixelArea& area);
+  /// Adds clear rows at the top, up to `height`, and keeps every pixel where it was. The renderer
+  /// takes the whole picture up again.
+  void Extend(int height);
   /// For the renderer: the area that holds all the edits since the last call.
   PixelArea TakeChanges();
+  /// Paints all the pixels, from clear, when they are read after `Unpin`. Whoever edits the texture
+  /// must have it paint the same.
+  using Refill = std::function<void(std::span<std::uint8_t> pixels)>;
+  void SetRefill(Refill painter);
+  /// The file of a packed picture; empty for any other.
+  std::span<const std::uint8_t> PackedFile() const { return png; }
+  /// Whether the pixels are unpacked now.
+  bool IsUnpacked() const;
+  /// For the renderer, once it holds a copy: a packed picture drops its pixels until they are read
+  /// again.
+  void Unpin();
 
   // Both are read when it is first drawn.
 
@@ -47,15 +71,31 @@ class Texture {
   int halvings = 3;
 
  private:
+  /// Frees pixels from `malloc`, which is where the decoder puts them, so that they need no copy.
+  struct Free {
+    void operator()(std::uint8_t* pixels) const;
+  };
+  using Memory = std::unique_ptr<std::uint8_t[], Free>;
+
+  /// Fills `data` from `png` when it is empty. With `lock` held.
+  void Unpack() const;
+  std::size_t ByteCount() const;
+
   Pixels size;
-  Bytes data;
+  /// Empty unless it is packed.
+  Bytes png;
+  Refill refill;
+  /// Null while it is packed and not read.
+  mutable Memory data;
   PixelArea changes;
+  /// Reading a packed picture fills `data`, on whichever thread reads it first.
+  mutable std::mutex lock;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// A built-in picture, by its path below the assets folder without ".png"; null when there is none.
-/// Each call reads it anew.
+/// Each call reads it anew, packed.
 TexturePtr LoadTexture(std::string_view name);
 
 }  // namespace nutmeg::engine

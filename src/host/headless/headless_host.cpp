@@ -43,7 +43,8 @@ bool HeadlessHost::UseGraphics() {
     graphics = OffscreenContext::Create();
     hasGraphics = graphics != nullptr;
   }
-  return hasGraphics && graphics->Use(screenSize);
+  // Captures draw into pictures of their own: without frames, the window's framebuffer is a pixel.
+  return hasGraphics && graphics->Use(drawsFrames ? screenSize : Pixels(1));
 }
 
 std::vector<HeadlessHost::LogLine> HeadlessHost::LogLines() const {

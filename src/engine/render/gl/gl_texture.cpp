@@ -4,14 +4,18 @@
 // The extensions need the core header first.
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <span>
 
 namespace nutmeg::engine {
 namespace {
 
 constexpr std::size_t channels = 4;
 constexpr int anisotropy = 8;
+/// About how many pixels are premultiplied and halved at once: a megabyte.
+constexpr int bandPixels = 1 << 18;
 
 int HalvingsOf(const Texture& texture) {
   const unsigned longerSide = std::max(texture.Size().x, texture.Size().y);
@@ -19,12 +23,13 @@ int HalvingsOf(const Texture& texture) {
   return texture.repeats ? possible : std::clamp(texture.halvings, 0, possible);
 }
 
-Bytes Premultiplied(const Texture& texture, const PixelArea& area) {
+/// Rows of the pixels in `area`, premultiplied.
+Bytes Premultiplied(std::span<const std::uint8_t> source, int width, const PixelArea& area) {
   const std::size_t row = channels * area.Size().x;
   Bytes pixels(row * area.Size().y);
   for (int y = 0; y < area.Size().y; ++y) {
-    const std::size_t first = channels * ((area.min.y + y) * texture.Size().x + area.min.x);
-    std::memcpy(&pixels[row * y], &texture.Data()[first], row);
+    const std::size_t first = channels * ((area.min.y + y) * width + area.min.x);
+    std::memcpy(&pixels[row * y], &source[first], row);
   }
   for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end;
        pixel += channels) {
@@ -66,15 +71,25 @@ void SetFiltering(bool repeats) {
 
 }  // namespace
 
-GlTexture::GlTexture(Texture& source) : halvings(HalvingsOf(source)) {
+GlTexture::GlTexture(Texture& source) { Make(source); }
+
+void GlTexture::Make(Texture& source) {
+  size = source.Size();
+  halvings = HalvingsOf(source);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexStorage2D(GL_TEXTURE_2D, halvings + 1, GL_RGBA8, source.Size().x, source.Size().y);
+  glTexStorage2D(GL_TEXTURE_2D, halvings + 1, GL_RGBA8, size.x, size.y);
   SetFiltering(source.repeats);
   source.TakeChanges();
-  Upload(source, {Pixels(0), source.Size()});
+  Upload(source, {Pixels(0), size});
+  source.Unpin();
 }
 
 void GlTexture::Bind(Texture& source) {
+  // A texture that has grown needs storage of the new size.
+  if (source.Size() != size) {
+    texture = GlObject(GlObject::Kind::Texture);
+    return Make(source);
+  }
   glBindTexture(GL_TEXTURE_2D, texture);
   const PixelArea changes = source.TakeChanges();
   if (changes.IsEmpty()) return;
@@ -86,13 +101,25 @@ void GlTexture::Bind(Texture& source) {
                  : PixelArea{Pixels(0), source.Size()});
 }
 
+// A band of rows at a time, so that a large picture needs no second copy of its size. Each band but
+// the last is whole pixels of the smallest copy high, so the halvings pair the rows as they would
+// in the whole, and rows that the whole would drop are not sent.
 void GlTexture::Upload(const Texture& source, const PixelArea& area) const {
-  Bytes pixels = Premultiplied(source, area);
-  Pixels size = area.Size();
-  for (int level = 0; level <= halvings; ++level) {
-    if (level > 0) size = Halve(pixels, size);
-    glTexSubImage2D(GL_TEXTURE_2D, level, area.min.x >> level, area.min.y >> level, size.x, size.y,
-                    GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  const std::span<const std::uint8_t> pixels = source.Data();
+  const int block = 1 << halvings;
+  const int band = std::max(bandPixels / area.Size().x / block, 1) * block;
+  for (int bottom = area.min.y; bottom < area.max.y; bottom += band) {
+    const PixelArea part{{area.min.x, bottom}, {area.max.x, std::min(bottom + band, area.max.y)}};
+    Bytes rows = Premultiplied(pixels, source.Size().x, part);
+    Pixels partSize = part.Size();
+    for (int level = 0; level <= halvings; ++level) {
+      if (level > 0) partSize = Halve(rows, partSize);
+      const int first = part.min.y >> level;
+      const int height = std::min(partSize.y, std::max(area.max.y >> level, 1) - first);
+      if (height <= 0) break;
+      glTexSubImage2D(GL_TEXTURE_2D, level, part.min.x >> level, first, partSize.x, height, GL_RGBA,
+                      GL_UNSIGNED_BYTE, rows.data());
+    }
   }
 }
 

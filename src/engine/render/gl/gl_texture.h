@@ -14,9 +14,12 @@ class GlTexture {
   void Bind(Texture& source);
 
  private:
+  /// Storage for the whole of `source`, filled from it.
+  void Make(Texture& source);
   void Upload(const Texture& source, const PixelArea& area) const;
 
   GlObject texture{GlObject::Kind::Texture};
+  Pixels size;
   int halvings;
 };
 

@@ -57,25 +57,30 @@ void Renderer::DrawToWindow(Pixels origin) {
   DrawScreen({0, {origin, origin + Screen::Size()}}, *windowDepthBits >= neededDepthBits);
 }
 
-TexturePtr Renderer::CaptureScreen() {
+TexturePtr Renderer::CaptureScreen(bool smooth) {
   const RenderTarget picture(glm::max(Screen::Size(), 1), 0);
+  smoothing = smooth;
   DrawScreen(picture.Whole(), true);
+  smoothing = false;
   return picture.Read();
 }
 
 TexturePtr Renderer::Capture(const Camera& camera, Pixels size) {
   BeginPicture();
+  // A camera's picture is made for itself, and always had samples without a window.
+  smoothing = !windowDepthBits;
   const RenderTarget drawn(size, SamplesFor(size));
   Stage stage{drawn.Whole(), false};
   DrawCamera(camera, stage);
   const RenderTarget picture(size, 0);
   drawn.CopyTo(picture.Whole());
+  smoothing = false;
   return picture.Read();
 }
 
 // In software, samples would make frames slow, and a capture in the middle of play would stall one.
 int Renderer::SamplesFor(Pixels size) const {
-  const bool affordable = !software || !windowDepthBits;
+  const bool affordable = !software || smoothing;
   return affordable && 1.f * size.x * size.y <= mostPixelsToSample ? edgeSamples : 0;
 }
 

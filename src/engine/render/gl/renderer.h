@@ -19,7 +19,7 @@ class Renderer final : public System {
   static Renderer* Use();
 
   void DrawToWindow(Pixels origin);
-  TexturePtr CaptureScreen();
+  TexturePtr CaptureScreen(bool smooth);
   TexturePtr Capture(const Camera& camera, Pixels size);
 
   static inline ClassWide<int> drawCalls{0};
@@ -48,6 +48,8 @@ class Renderer final : public System {
   const bool software = IsSoftwareRenderer();
   /// Known once there has been a window.
   std::optional<int> windowDepthBits;
+  /// Whether the picture being drawn takes samples even in software.
+  bool smoothing = false;
 
   WorldBatcher world;
   Painter painter;
