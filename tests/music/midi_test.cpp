@@ -128,6 +128,45 @@ TEST(Midi, TextIsAsciiAndTheLastNameNamesTheTrack) {
 TEST(Midi, AStatedLengthGivesNoMoreThanTheDataHolds) {
   EXPECT_THAT(Lines(Read({"00 F0 FF FF FF 7F 41"}).Tracks()[0]), ElementsAre("0 Sysex: 2 bytes"));
   EXPECT_THAT(Lines(Read({"00 F7 FF FF FF 7F 41"}).Tracks()[0]), ElementsAre("0 Sysex: 1 bytes"));
+
+  // Where the data ends early, blocks come back shorter and numbers take zeros.
+  const std::pair<std::string, std::string> cases[] = {
+      {"00 FF 01 7F 61", "0 TextEvent: a"},
+      {"00 FF 7F 10 01 02", "0 SequencerSpecificEvent: 2 bytes"},
+      {"00 FF 00 02 01", "0 SequenceNumber: 256"},
+      {"00 FF 51 03 07", "0 TempoEvent: 458752"},
+      {"00 95 3C", "0 NoteOn: 5 60 0"},
+      {"00 E0 7F", "0 PitchBend: 0 127"},
+  };
+  for (const auto& [body, line] : cases) {
+    EXPECT_THAT(Lines(Read({body}).Tracks()[0]), ElementsAre(line)) << body;
+  }
+}
+
+TEST(Midi, SysexKeepsItsOwnStatusOnlyInTheF0Form) {
+  const MidiFile file = Read({"00 F0 03 41 42 F7  00 F7 02 01 02"});
+  const auto sysex = file.Tracks()[0].All<SysexEvent>();
+  ASSERT_EQ(sysex.size(), 2);
+  EXPECT_THAT(sysex[0]->data, ElementsAre(0xF0, 0x41, 0x42, 0xF7));
+  EXPECT_THAT(sysex[1]->data, ElementsAre(0x01, 0x02));
+  EXPECT_EQ(sysex[1]->Type(), EventType::SysexRaw);
+  // Both are written in the F0 form, the first without a second F0.
+  EXPECT_EQ(Written(file), FileOf({"00 F0 03 41 42 F7  00 F0 02 01 02"}));
+}
+
+TEST(Midi, AMessageThatRunsPastItsChunkIsReadWhole) {
+  // The first chunk states 2 bytes but its note-on takes 4; the second chunk follows the note-on.
+  Bytes file = FileOf({"00 90 3C 7F", "00 3D 7F"});
+  file[21] = 2;
+  const MidiFile midi = MidiFileReader::FromBytes(file);
+  EXPECT_THAT(Lines(midi.Tracks()[0]), ElementsAre("0 NoteOn: 0 60 127"));
+  EXPECT_THAT(Lines(midi.Tracks()[1]), ElementsAre("0 NoteOn: 0 61 127"));
+}
+
+TEST(Midi, AMetaEventKeepsTheTypeOfItsClass) {
+  TempoEvent tempo(0, 500'000);
+  EXPECT_THROW(tempo.SetMetaType(MetaEventType::Marker), NotImplementedException);
+  EXPECT_EQ(tempo.MetaType(), MetaEventType::TempoEvent);
 }
 
 TEST(Midi, MalformedFilesAreRefusedWithTheReason) {
