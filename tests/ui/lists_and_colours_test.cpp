@@ -153,6 +153,39 @@ TEST_F(BackgroundTest, ThePicturesOfAStageAreThoseOfItsSet) {
   EXPECT_EQ(scenery.currentIndex, 0);  // Past the last set.
 }
 
+TEST_F(BackgroundTest, WhereFramesAreDrawnTheNextPictureIsUnpackedWhileTheOldOneFadesOut) {
+  std::vector<SpritePtr> mains;
+  for (const int set : {0, 1, 2}) {
+    mains.push_back(LoadSprite("pictures/backgrounds/main_" + std::to_string(set)));
+  }
+  auto& scenery = Make<UIBackgroundSprite>([&](UIBackgroundSprite& made) {
+    made.spriteRendererMain = made.node.Add<SpriteRenderer>();
+    made.spritesListMain = mains;
+  });
+  const auto unpacked = [](const SpritePtr& picture) { return picture->texture->IsUnpacked(); };
+
+  // Without frames, a picture is unpacked only when something reads it.
+  scenery.Set(1, 0.5f, 0);
+  RunFor(1);
+  EXPECT_EQ(scenery.spriteRendererMain->sprite, mains[1]);
+  EXPECT_FALSE(unpacked(mains[1]));
+
+  host.drawsFrames = true;
+  scenery.Set(2, 0.5f, 0.1f);
+  Step();
+  EXPECT_EQ(scenery.spriteRendererMain->sprite, mains[1]) << "Still fading out.";
+  EXPECT_TRUE(unpacked(mains[2]));
+  EXPECT_FALSE(unpacked(mains[0]));
+
+  // Once the device holds its copy, it is not unpacked again.
+  mains[0]->texture->UnpackAhead();
+  mains[0]->texture->Unpin();
+  EXPECT_FALSE(mains[0]->texture->UnpacksWhenDrawn());
+  scenery.Set(0, 0.5f, 0);
+  Step();
+  EXPECT_FALSE(unpacked(mains[0]));
+}
+
 TEST_F(BackgroundTest, AGradientColoursTheCornersOfAGraphic) {
   auto& gradient = Make<UIGradient>();
   gradient.effectGradient = UIGradient::Set(Color::Hex(0xFF0000), Color::Hex(0x0000FF));

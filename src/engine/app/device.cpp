@@ -16,6 +16,8 @@ void Device::Vibrate() { App::Current().host.Vibrate(); }
 
 Pixels Screen::Size() { return App::Current().host.ScreenSize(); }
 
+bool Screen::IsDrawn() { return App::Current().host.DrawsFrames(); }
+
 ScreenOrientation Screen::Orientation() {
   return Size().x > Size().y ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
 }

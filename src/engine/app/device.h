@@ -29,6 +29,8 @@ class Screen {
  public:
   static Pixels Size();
   static ScreenOrientation Orientation();
+  /// Whether every frame is drawn (a window), rather than only the pictures asked for.
+  static bool IsDrawn();
 
   // What the game asks of the display; the host honours what it can.
   static inline ClassWide<int> targetFrameRate{60};

@@ -66,6 +66,8 @@ class Host : public LogSink {
 
   /// The frame's drawing step: shows the picture, if the host has anywhere to show it.
   virtual void DrawFrame() = 0;
+  /// Whether every frame is drawn, so that what is shown reaches the graphics device at once.
+  virtual bool DrawsFrames() const { return false; }
   /// Makes an OpenGL ES 3.0 context current on this thread, the same one for as long as an `App`
   /// runs. False when there is none to be had.
   virtual bool UseGraphics() { return false; }

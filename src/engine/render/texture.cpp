@@ -144,9 +144,22 @@ bool Texture::IsUnpacked() const {
   return data != nullptr;
 }
 
+bool Texture::UnpacksWhenDrawn() const {
+  const std::lock_guard held(lock);
+  return !png.empty() && !data && !givenUp;
+}
+
+void Texture::UnpackAhead() const {
+  const std::lock_guard held(lock);
+  if (!givenUp) Unpack();
+}
+
 void Texture::Unpin() {
   const std::lock_guard held(lock);
-  if ((!png.empty() || refill) && changes.IsEmpty()) data.reset();
+  if ((!png.empty() || refill) && changes.IsEmpty()) {
+    data.reset();
+    givenUp = true;
+  }
 }
 
 void Texture::SetRefill(Refill painter) {

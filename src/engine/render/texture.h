@@ -58,6 +58,11 @@ class Texture {
   std::span<const std::uint8_t> PackedFile() const { return png; }
   /// Whether the pixels are unpacked now.
   bool IsUnpacked() const;
+  /// Whether the frame that first draws it will unpack it: it is packed, its pixels are not
+  /// unpacked, and the renderer has not taken it up yet.
+  bool UnpacksWhenDrawn() const;
+  /// Unpacks it now, on any thread, if the frame that first draws it still would.
+  void UnpackAhead() const;
   /// For the renderer, once it holds a copy: a packed picture drops its pixels until they are read
   /// again.
   void Unpin();
@@ -87,6 +92,8 @@ class Texture {
   Refill refill;
   /// Null while it is packed and not read.
   mutable Memory data;
+  /// Whether the renderer has taken it up and it gave up its pixels.
+  bool givenUp = false;
   PixelArea changes;
   /// Reading a packed picture fills `data`, on whichever thread reads it first.
   mutable std::mutex lock;

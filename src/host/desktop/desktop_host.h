@@ -32,6 +32,7 @@ class DesktopHost final : public Host {
   float AudioLatency() const override;
   std::string Fetch(const HttpTransfer& transfer) const override;
   void DrawFrame() override { window.Present(); }
+  bool DrawsFrames() const override { return true; }
   bool UseGraphics() override { return true; }
   void WriteLog(LogLevel level, std::string_view text) override;
 

@@ -54,6 +54,7 @@ class HeadlessHost final : public Host {
   const DeviceInfo& Info() const override { return info; }
   const Folders& Paths() const override { return folders; }
   Pixels ScreenSize() const override { return screenSize; }
+  bool DrawsFrames() const override { return hasGraphics && drawsFrames; }
   Reachability Network() const override { return network; }
   DateTime UtcNow() const override { return utcNow; }
   int UtcOffset() const override { return utcOffset; }

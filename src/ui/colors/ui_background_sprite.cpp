@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/device.h"
 #include "engine/tween/tween.h"
 #include "ui/colors/wrap_index.h"
 
@@ -57,6 +58,7 @@ void UIBackgroundSprite::ChangeLayer(SpriteRenderer* layer, const std::vector<Sp
                                      Action onDone) {
   if (!layer || pictures.empty()) return;
   if (currentIndex >= std::ssize(pictures)) currentIndex = 0;
+  ReadAhead(pictures.at(WrapIndex(currentIndex, pictures.size())));
   const auto showNext = [=, this, &pictures] {
     Notify(onHide);
     if (SpritePtr picture = pictures.at(WrapIndex(currentIndex, pictures.size()))) {
@@ -69,6 +71,15 @@ void UIBackgroundSprite::ChangeLayer(SpriteRenderer* layer, const std::vector<Sp
       .After(timeDelay)
       .OwnedBy(*this)
       .OnComplete(showNext);
+}
+
+void UIBackgroundSprite::ReadAhead(const SpritePtr& picture) {
+  readingAhead.remove_if([](const Job& job) { return job.IsDone(); });
+  if (!picture || !picture->texture || !Screen::IsDrawn()) return;
+  if (!picture->texture->UnpacksWhenDrawn()) return;
+  readingAhead.emplace_back(
+      RealWork::Kind::Awaited,
+      [texture = picture->texture](const std::atomic<bool>&) { texture->UnpackAhead(); });
 }
 
 }  // namespace nutmeg::ui

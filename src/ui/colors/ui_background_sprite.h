@@ -1,7 +1,9 @@
 #pragma once
 
+#include <list>
 #include <vector>
 
+#include "engine/app/job.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace nutmeg::ui {
@@ -35,6 +37,11 @@ class UIBackgroundSprite final : public Component {
   void Change(float timeAnimation, float timeDelay, Action onHide, Action onDone);
   void ChangeLayer(SpriteRenderer* layer, const std::vector<SpritePtr>& pictures,
                    float timeAnimation, float timeDelay, Action onHide, Action onDone);
+  /// Unpacks a picture that is about to fade in while the old one fades out, where frames are
+  /// drawn, so that the frame that shows it does not wait for it.
+  void ReadAhead(const SpritePtr& picture);
+
+  std::list<Job> readingAhead;
 };
 
 }  // namespace nutmeg::ui
