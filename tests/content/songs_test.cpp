@@ -171,13 +171,10 @@ TEST_F(Songs, MusicThatTheAnalysisWasNotFittedToIsHeardAsWell) {
     if (entry.path().extension() != ".score") continue;
     SCOPED_TRACE(entry.path().stem().string());
     ++songs;
-    // Clementine is a sparse waltz, and each stroke of its kit comes back about 0.17 s later, loud
-    // enough there to be heard as an onset that the score does not have.
-    const float fewestFound = entry.path().stem() == "clementine" ? 0.88f : 0.9f;
     auto mp3 = entry.path();
     ExpectHeard(content::ReadScore(entry.path().string()),
                 AudioClip::FromFile(mp3.replace_extension(".mp3").string()),
-                creator.onsetStrengthFilter, fewestFound);
+                creator.onsetStrengthFilter);
   }
   EXPECT_EQ(songs, 6);
 }

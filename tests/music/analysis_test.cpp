@@ -6,6 +6,8 @@
 #include <numbers>
 #include <random>
 
+#include "music/analysis/detectors.h"
+#include "music/analysis/novelty.h"
 #include "music/analysis/rhythm_analysis.h"
 
 namespace nutmeg::music {
@@ -117,6 +119,33 @@ TEST(RhythmAnalysis, AQuietPassageIsAsStrongAsALoudOne) {
   };
   EXPECT_NEAR(meanFrom(0), 1, 0.1);
   EXPECT_NEAR(meanFrom(25), 1, 0.1);
+}
+
+TEST(RhythmAnalysis, AStrokeGivenBackSoftlyIsOneOnsetButASoftNewSoundIsAnother) {
+  // Strokes of a kit, 1.2 s apart, over the flutter of held sound. Each one is followed 0.17 s
+  // later by a peak a thirtieth as high: rising in the same regions of the spectrum, as when the
+  // sample sounds again, or in others, as a soft sound of its own does.
+  Novelty novelty{std::vector<float>(900, 0.001f), 100};
+  novelty.spread.resize(novelty.values.size() * Novelty::regions);
+  const auto peak = [&](int frame, float height, std::initializer_list<int> regions) {
+    novelty.values[frame] = height;
+    for (const int region : regions) novelty.spread[frame * Novelty::regions + region] = 1;
+  };
+  std::vector<float> times;
+  for (int bar = 0; bar < 6; ++bar) {
+    const int frame = 100 + 120 * bar;
+    peak(frame, 1, {2, 3, 9, 10, 11, 20});
+    times.push_back(frame / 100.0f);
+    if (bar % 2 == 0) {
+      peak(frame + 17, 0.03f, {2, 3, 9, 10, 11, 20});
+    } else {
+      peak(frame + 17, 0.03f, {15, 16, 17});
+      times.push_back((frame + 17) / 100.0f);
+    }
+  }
+  std::vector<float> heard;
+  for (const Onset& onset : FindOnsets(novelty, {}, 3)) heard.push_back(onset.time);
+  EXPECT_THAT(heard, Pointwise(FloatNear(0.005f), times));
 }
 
 TEST(RhythmAnalysis, NamesThePitchClassesOfAMelody) {

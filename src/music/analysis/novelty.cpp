@@ -80,7 +80,8 @@ class FluxMeter {
         history(farthestLag + 1, std::vector<float>(bank.Size())),
         before(bank.Size()) {}
 
-  float Next(std::span<const float> magnitudes) {
+  /// Also adds each band's rise to its region in `regionRises`, unless that is empty.
+  float Next(std::span<const float> magnitudes, std::span<float> regionRises) {
     std::ranges::rotate(history, history.end() - 1);
     std::vector<float>& now = history.front();
     bank.Apply(magnitudes, now);
@@ -93,7 +94,9 @@ class FluxMeter {
     for (std::size_t band = 1; band + 1 < now.size(); ++band) {
       const float loudest =
           std::max(before[band], neighbourWeight * std::max(before[band - 1], before[band + 1]));
-      rise += std::max(now[band] - loudest, 0.0f);
+      const float bandRise = std::max(now[band] - loudest, 0.0f);
+      rise += bandRise;
+      if (!regionRises.empty()) regionRises[band * regionRises.size() / now.size()] += bandRise;
     }
     return rise / static_cast<float>(now.size());
   }
@@ -109,13 +112,17 @@ class FluxMeter {
 Novelty Novelty::Of(const Signal& signal, AnalysisJob& job, float share) {
   const std::size_t hop = std::lround(signal.rate / wantedFrameRate);
   Novelty novelty{std::vector<float>(signal.samples.size() / hop), signal.rate / hop};
+  novelty.spread.resize(novelty.values.size() * regions);
   const FilterBank bank(Spectrum(signal, windowSeconds));
 
   job.ForSlices(novelty.values.size(), share, [&](std::size_t from, std::size_t to) {
     Spectrum spectrum(signal, windowSeconds);
     FluxMeter meter(bank);
     for (std::size_t frame = from - std::min<std::size_t>(from, farthestLag); frame < to; ++frame) {
-      const float flux = meter.Next(spectrum.At(frame * hop));
+      const std::span<float> spread =
+          frame >= from ? std::span(novelty.spread).subspan(frame * regions, regions)
+                        : std::span<float>();
+      const float flux = meter.Next(spectrum.At(frame * hop), spread);
       if (frame >= from) novelty.values[frame] = flux;
     }
   });

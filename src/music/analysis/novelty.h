@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace nutmeg::music {
@@ -17,7 +18,16 @@ struct Novelty {
   std::vector<float> values;
   double frameRate = 0;  ///< Values a second.
 
+  /// How each frame's rise is spread over the spectrum: the rises of `regions` runs of adjacent
+  /// bands, from low to high, frame after frame.
+  std::vector<float> spread;
+  static constexpr int regions = 24;
+
   static Novelty Of(const Signal& signal, AnalysisJob& job, float share);
+
+  std::span<const float> SpreadAt(int frame) const {
+    return std::span(spread).subspan(static_cast<std::size_t>(frame) * regions, regions);
+  }
 
   /// The whole number of frames nearest to `seconds`.
   int Frames(double seconds) const;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
+#include <span>
 
 #include "music/analysis/detectors.h"
 #include "music/analysis/novelty.h"
@@ -30,9 +32,17 @@ constexpr float barAtRarePlace = 1.3f;
 constexpr float commonShareOfBeats = 0.4f;
 constexpr double placeReach = 0.015;
 
+/// A drum sample or a room may give a stroke back a moment later. A peak this soon after another,
+/// far weaker and with its rise spread over the spectrum alike, is taken for such an echo.
+constexpr float echoSoonest = 0.05f;
+constexpr float echoLatest = 0.25f;
+constexpr float echoLoudest = 0.04f;
+constexpr float echoLikeness = 0.6f;
+
 struct Peak {
   Onset onset;
   float clarity;  ///< Its height over the bar's.
+  int frame;
 };
 
 bool IsHighestNearby(const std::vector<float>& values, int frame, int reach) {
@@ -61,7 +71,7 @@ std::vector<Peak> FindPeaks(const Novelty& novelty) {
     const float value = novelty.values[frame];
     const float bar =
         momentFactor * Background(novelty, frame) + passageFactor * passage[frame] + smallestPeak;
-    peaks.push_back({{novelty.PeakTime(frame), value}, value / bar});
+    peaks.push_back({{novelty.PeakTime(frame), value}, value / bar, frame});
   }
   return peaks;
 }
@@ -107,6 +117,31 @@ class Groove {
   std::vector<float> places;
 };
 
+/// The cosine of the angle between two spreads: 1 when one is a multiple of the other.
+float Likeness(std::span<const float> one, std::span<const float> other) {
+  const float both = std::inner_product(one.begin(), one.end(), other.begin(), 0.0f);
+  const float ones = std::inner_product(one.begin(), one.end(), one.begin(), 0.0f);
+  const float others = std::inner_product(other.begin(), other.end(), other.begin(), 0.0f);
+  return ones > 0 && others > 0 ? both / std::sqrt(ones * others) : 0;
+}
+
+/// `peaks` without those that are echoes of an earlier one that is kept.
+std::vector<Peak> WithoutEchoes(const Novelty& novelty, const std::vector<Peak>& peaks) {
+  std::vector<Peak> kept;
+  for (const Peak& peak : peaks) {
+    const float time = peak.onset.time;
+    const auto isSource = [&](const Peak& earlier) {
+      return time - earlier.onset.time >= echoSoonest &&
+             peak.onset.strength < echoLoudest * earlier.onset.strength &&
+             Likeness(novelty.SpreadAt(peak.frame), novelty.SpreadAt(earlier.frame)) > echoLikeness;
+    };
+    const auto recent = std::ranges::lower_bound(kept, time - echoLatest, {},
+                                                 [](const Peak& each) { return each.onset.time; });
+    if (std::none_of(recent, kept.end(), isSource)) kept.push_back(peak);
+  }
+  return kept;
+}
+
 /// Divides each strength by a mean of those around it, the nearest counting most. A filter at a
 /// share of the song's mean strength then keeps the accents of every passage, however quiet.
 std::vector<Onset> LevelStrengths(const std::vector<Onset>& peaks, float context) {
@@ -131,10 +166,12 @@ std::vector<Onset> FindOnsets(const Novelty& novelty, const std::vector<Beat>& b
                               float context) {
   const std::vector<Peak> peaks = FindPeaks(novelty);
   const Groove groove(beats, peaks);
-  std::vector<Onset> onsets;
+  std::vector<Peak> clear;
   for (const Peak& peak : peaks) {
-    if (peak.clarity > groove.BarAt(peak.onset.time)) onsets.push_back(peak.onset);
+    if (peak.clarity > groove.BarAt(peak.onset.time)) clear.push_back(peak);
   }
+  std::vector<Onset> onsets;
+  for (const Peak& peak : WithoutEchoes(novelty, clear)) onsets.push_back(peak.onset);
   return LevelStrengths(onsets, std::max(context, static_cast<float>(peakReach)));
 }
 
