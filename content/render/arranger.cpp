@@ -210,4 +210,17 @@ class Arranger {
 
 Performance Arrange(const Score& score) { return Arranger(score).Perform(); }
 
+std::vector<float> OnsetsOf(const Score& score, double together) {
+  std::vector<float> starts;
+  for (const auto& [voice, notes] : Arrange(score).parts) {
+    for (const Note& note : notes) starts.push_back(static_cast<float>(note.start));
+  }
+  std::ranges::sort(starts);
+  std::vector<float> onsets;
+  for (const float start : starts) {
+    if (onsets.empty() || start - onsets.back() > together) onsets.push_back(start);
+  }
+  return onsets;
+}
+
 }  // namespace nutmeg::content

@@ -15,4 +15,8 @@ struct Performance {
 /// Plays the sections in order: the melody on its voices, the grooves over the chords.
 Performance Arrange(const Score& score);
 
+/// When the notes of all voices begin, in seconds; notes within `together` of the first of a
+/// group count as one onset.
+std::vector<float> OnsetsOf(const Score& score, double together);
+
 }  // namespace nutmeg::content

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "effects.h"
+#include "onset_lessons.h"
 #include "score_reader.h"
 #include "studio.h"
 
@@ -36,6 +37,23 @@ int main(int argc, char** argv) try {
   addRecording("loop", "An MP3 that repeats without a seam", &Studio::RecordLoop);
   addRecording("jingle", "A short mono WAV", &Studio::RecordJingle);
   addCommand("effects", "Every synthesised effect")->callback([&] { WriteEffects(folder); });
+
+  OnsetLessons lessons{.scores = "content/songs",
+                       .tracks = "assets/tracks",
+                       .output = "src/music/analysis/onset_judge.inc"};
+  auto* judge = addCommand("judge",
+                           "Teaches the rhythm analysis which novelty peaks are onsets, from the "
+                           "songs and variations of them that it records in the folder");
+  judge->add_option("--scores", lessons.scores)->capture_default_str();
+  judge->add_option("--tracks", lessons.tracks)->capture_default_str();
+  judge->add_option("--output", lessons.output)->capture_default_str();
+  judge->add_option("--variations", lessons.variations)->capture_default_str();
+  judge->add_option("--leave-out", lessons.leftOut, "A song to measure, but not to learn from");
+  judge->callback([&] {
+    lessons.soundFont = soundFont;
+    lessons.studio = folder;
+    TeachOnsetJudge(lessons);
+  });
 
   CLI11_PARSE(app, argc, argv);
   return 0;

@@ -1,6 +1,7 @@
 // Measures the twelve songs against their scores. They are full band mixes, so they also measure
 // the rhythm analysis, together with a few short mixes in heldout/ that it was never tried on
-// while its numbers were chosen. Those are rendered like the songs:
+// while its numbers were chosen, and that its onset judge never learnt from (the judge learns from
+// the twelve and variations of them). Those are rendered like the songs:
 //   build/release/bin/nutmeg-content song tests/content/heldout tests/content/heldout/NAME.score
 // and only the MP3s are kept.
 
@@ -29,19 +30,6 @@ namespace {
 /// Seconds within which an onset counts as found, and within which notes count as one onset.
 constexpr float tolerance = 0.05f;
 constexpr float together = 0.03f;
-
-std::vector<float> OnsetsOf(const content::Score& score) {
-  std::vector<float> starts;
-  for (const auto& [voice, notes] : content::Arrange(score).parts) {
-    for (const content::Note& note : notes) starts.push_back(static_cast<float>(note.start));
-  }
-  std::ranges::sort(starts);
-  std::vector<float> onsets;
-  for (const float start : starts) {
-    if (onsets.empty() || start - onsets.back() > together) onsets.push_back(start);
-  }
-  return onsets;
-}
 
 /// For each time, how far off its onset is; infinity when it has none. No onset serves twice.
 std::vector<float> Errors(const std::vector<float>& times, const std::vector<Onset>& onsets) {
@@ -91,15 +79,15 @@ float LongestGapInTheChart(const std::vector<float>& score, const std::vector<On
 /// Holds a full band mix to the onsets of its score: each one found within 50 ms, and the tempo
 /// right, or half or double. Gives the onsets heard.
 std::vector<Onset> ExpectHeard(const content::Score& score, const AudioClipPtr& clip,
-                               float creatorsFilter, float fewestFound = 0.9f) {
+                               float creatorsFilter) {
   AnalysisJob job;
   RhythmData heard = AnalyseRhythm(MonoSound::Of(clip), 3, job);
   const std::vector<Onset>& onsets = heard.onsets.features;
 
-  const std::vector<float> times = OnsetsOf(score);
+  const std::vector<float> times = content::OnsetsOf(score, together);
   const std::vector<float> errors = Errors(times, onsets);
   EXPECT_LT(Median(errors), 0.01f);
-  EXPECT_GT(FMeasure(errors, onsets), fewestFound);
+  EXPECT_GT(FMeasure(errors, onsets), 0.9f);
 
   using testing::DoubleNear;
   EXPECT_THAT(MeanTempo(heard.beats.features) / score.tempo,
@@ -154,12 +142,9 @@ TEST_F(Songs, TheirOnsetsAndTempoAreHeardAndTheirNotesLieOnThem) {
   ASSERT_EQ(stages.list.size(), 12u);
   for (const auto& stage : stages.list) {
     SCOPED_TRACE(stage->id);
-    // The harp of the Blue Danube strikes again and again the chord tones that still ring in the
-    // orchestra, and most of its strokes between the beats are lost in the sound.
-    const float fewestFound = stage->id == "blue_danube" ? 0.8f : 0.9f;
     const std::vector<Onset> onsets =
         ExpectHeard(content::ReadScore(NUTMEG_PROJECT_DIR "/content/songs/" + stage->id + ".score"),
-                    LoadAudioClip("tracks/" + stage->id), creator.onsetStrengthFilter, fewestFound);
+                    LoadAudioClip("tracks/" + stage->id), creator.onsetStrengthFilter);
     EXPECT_LT(Median(Errors(NoteTimes(stage->id), onsets)), 0.01f);
   }
 }

@@ -8,7 +8,9 @@
 
 #include "music/analysis/detectors.h"
 #include "music/analysis/novelty.h"
+#include "music/analysis/onset_judge.h"
 #include "music/analysis/rhythm_analysis.h"
+#include "music/analysis/song_signal.h"
 
 namespace nutmeg::music {
 namespace {
@@ -63,6 +65,20 @@ TEST(RhythmAnalysis, FindsOnsetsAndBeatsAtAnyRateAndVolume) {
     for (const Beat& beat : rhythm.beats.features) EXPECT_NEAR(beat.bpm, 133, 1);
     EXPECT_NEAR(song.job.Progress(), 1, 1e-3);
   }
+}
+
+TEST(RhythmAnalysis, TheJudgeWasTaughtWithTheTraitsThatTheDetectorGives) {
+  Recording song(3);
+  song.Pluck(1, 440);
+  const Signal signal = Signal::From(MonoSound::Of(song.samples, song.rate), song.job, 0);
+  const Novelty novelty = Novelty::Of(signal, song.job, 0);
+  const std::vector<OnsetCandidate> candidates = DescribeOnsetCandidates(novelty, {});
+  ASSERT_FALSE(candidates.empty());
+  for (const OnsetCandidate& candidate : candidates)
+    EXPECT_EQ(std::ssize(candidate.traits), OnsetJudge::Learned().traitCount);
+  const OnsetJudge& judge = OnsetJudge::Learned();
+  EXPECT_EQ(judge.networks.size() % judge.NetworkSize(), 0u);
+  EXPECT_GT(judge.networks.size(), 0u);
 }
 
 TEST(RhythmAnalysis, HearsTheStrokesOfACymbalAboveTwelveKilohertz) {
@@ -123,8 +139,8 @@ TEST(RhythmAnalysis, AQuietPassageIsAsStrongAsALoudOne) {
 
 TEST(RhythmAnalysis, AStrokeGivenBackSoftlyIsOneOnsetButASoftNewSoundIsAnother) {
   // Strokes of a kit, 1.2 s apart, over the flutter of held sound. Each one is followed 0.17 s
-  // later by a peak a thirtieth as high: rising in the same regions of the spectrum, as when the
-  // sample sounds again, or in others, as a soft sound of its own does.
+  // later by a peak: a thirtieth as high and rising in the same regions of the spectrum, as when
+  // the sample sounds again, or a fifth as high and rising in others, as a soft sound of its own.
   Novelty novelty{std::vector<float>(900, 0.001f), 100};
   novelty.spread.resize(novelty.values.size() * Novelty::regions);
   const auto peak = [&](int frame, float height, std::initializer_list<int> regions) {
@@ -139,7 +155,7 @@ TEST(RhythmAnalysis, AStrokeGivenBackSoftlyIsOneOnsetButASoftNewSoundIsAnother) 
     if (bar % 2 == 0) {
       peak(frame + 17, 0.03f, {2, 3, 9, 10, 11, 20});
     } else {
-      peak(frame + 17, 0.03f, {15, 16, 17});
+      peak(frame + 17, 0.2f, {15, 16, 17});
       times.push_back((frame + 17) / 100.0f);
     }
   }

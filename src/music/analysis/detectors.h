@@ -18,6 +18,17 @@ std::vector<Beat> FindBeats(const Novelty& novelty);
 std::vector<Onset> FindOnsets(const Novelty& novelty, const std::vector<Beat>& beats,
                               float context);
 
+/// A peak of the novelty that may be an onset, with what tells whether it is one.
+struct OnsetCandidate {
+  Onset onset;
+  int frame;
+  std::vector<float> traits;
+};
+
+/// Every peak of the novelty, described for a judge that learns which are onsets.
+std::vector<OnsetCandidate> DescribeOnsetCandidates(const Novelty& novelty,
+                                                    const std::vector<Beat>& beats);
+
 /// The stretches in which a pitch class stands out, begun on an onset where one is near.
 std::vector<Chroma> FindChroma(const Signal& signal, const std::vector<Onset>& onsets,
                                AnalysisJob& job, float share);

@@ -1,43 +1,46 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <optional>
 #include <span>
 
 #include "music/analysis/detectors.h"
 #include "music/analysis/novelty.h"
+#include "music/analysis/onset_judge.h"
 
 namespace nutmeg::music {
 namespace {
 
-/// An onset is the highest novelty within this many seconds.
+// Every peak of the novelty may be an onset; the judge, taught on songs whose onsets are known,
+// tells from its traits whether it is one. The traits below are those it was taught with: a change
+// to them needs `nutmeg-content judge` to teach it again.
+
+/// A peak is the highest novelty within this many seconds.
 constexpr double peakReach = 0.05;
 
-/// It must exceed the background of the moment...
+/// A peak's clarity is its height against a bar: the background of the moment...
 constexpr double momentBefore = 0.1;
 constexpr double momentAfter = 0.05;
 constexpr float momentFactor = 1.2f;
 
-/// ...by a share of the mean of the passage, so that soft passages get a low bar...
+/// ...and a share of the mean of the passage, so that soft passages get a low bar...
 constexpr double passageReach = 1;
 constexpr float passageFactor = 0.2f;
 
-/// ...and by this much in any case, which the flutter of a held sound does not reach.
+/// ...and this much in any case, which the flutter of a held sound does not reach.
 constexpr float smallestPeak = 0.007f;
 
-/// Music returns to the same places within the beat. A peak at a place where clear onsets are
-/// common needs less than that bar, and one where they are rare needs more.
-constexpr float barAtCommonPlace = 0.7f;
-constexpr float barAtRarePlace = 1.3f;
+/// A peak that reaches less than this share of the bar is never an onset.
+constexpr float faintestClarity = 0.5f;
+
+/// Peaks so many seconds apart or more are not compared.
+constexpr float neighbourReach = 0.3f;
+
+/// Music returns to the same places within the beat, so the judge is told how common clear onsets
+/// are at a peak's place: their count against this share of the beats.
 constexpr float commonShareOfBeats = 0.4f;
 constexpr double placeReach = 0.015;
-
-/// A drum sample or a room may give a stroke back a moment later. A peak this soon after another,
-/// far weaker and with its rise spread over the spectrum alike, is taken for such an echo.
-constexpr float echoSoonest = 0.05f;
-constexpr float echoLatest = 0.25f;
-constexpr float echoLoudest = 0.04f;
-constexpr float echoLikeness = 0.6f;
 
 struct Peak {
   Onset onset;
@@ -89,15 +92,26 @@ class Groove {
     std::ranges::sort(places);
   }
 
-  /// The clarity that a peak at `time` must exceed.
-  float BarAt(float time) const {
+  /// How many clear peaks lie at the place of `time` in the beat, against the common share of
+  /// beats; -1 outside the beats.
+  float CommonnessAt(float time) const {
     const auto place = PlaceOf(time);
-    if (!place) return 1;
+    if (!place) return -1;
     const float reach = placeReach / place->beatLength;
     const auto alike = std::ranges::upper_bound(places, place->phase + reach) -
                        std::ranges::lower_bound(places, place->phase - reach);
-    const float commonness = static_cast<float>(alike) / (commonShareOfBeats * beats.size());
-    return std::lerp(barAtRarePlace, barAtCommonPlace, std::min(commonness, 1.0f));
+    return static_cast<float>(alike) / (commonShareOfBeats * beats.size());
+  }
+
+  /// The length of the beat around `time` in seconds; 0 outside the beats.
+  float BeatLengthAt(float time) const {
+    const auto place = PlaceOf(time);
+    return place ? place->beatLength : 0;
+  }
+
+  float PhaseAt(float time) const {
+    const auto place = PlaceOf(time);
+    return place ? place->phase : -1;
   }
 
  private:
@@ -125,23 +139,6 @@ float Likeness(std::span<const float> one, std::span<const float> other) {
   return ones > 0 && others > 0 ? both / std::sqrt(ones * others) : 0;
 }
 
-/// `peaks` without those that are echoes of an earlier one that is kept.
-std::vector<Peak> WithoutEchoes(const Novelty& novelty, const std::vector<Peak>& peaks) {
-  std::vector<Peak> kept;
-  for (const Peak& peak : peaks) {
-    const float time = peak.onset.time;
-    const auto isSource = [&](const Peak& earlier) {
-      return time - earlier.onset.time >= echoSoonest &&
-             peak.onset.strength < echoLoudest * earlier.onset.strength &&
-             Likeness(novelty.SpreadAt(peak.frame), novelty.SpreadAt(earlier.frame)) > echoLikeness;
-    };
-    const auto recent = std::ranges::lower_bound(kept, time - echoLatest, {},
-                                                 [](const Peak& each) { return each.onset.time; });
-    if (std::none_of(recent, kept.end(), isSource)) kept.push_back(peak);
-  }
-  return kept;
-}
-
 /// Divides each strength by a mean of those around it, the nearest counting most. A filter at a
 /// share of the song's mean strength then keeps the accents of every passage, however quiet.
 std::vector<Onset> LevelStrengths(const std::vector<Onset>& peaks, float context) {
@@ -160,18 +157,137 @@ std::vector<Onset> LevelStrengths(const std::vector<Onset>& peaks, float context
   return onsets;
 }
 
+/// Traits that do not depend on the song's level: ratios as logarithms, shapes as shares.
+std::vector<float> TraitsOf(const Novelty& novelty, const Peak& peak, const Groove& groove,
+                            const std::vector<float>& passage,
+                            const std::vector<float>& regionPassage, const std::vector<Peak>& peaks,
+                            std::size_t index) {
+  constexpr float tiny = 1e-4f;
+  const int frame = peak.frame;
+  const float value = peak.onset.strength;
+  const auto at = [&](int other) {
+    return novelty.values[std::clamp<int>(other, 0, novelty.values.size() - 1)];
+  };
+  const auto ratio = [](float one, float other) { return std::log((one + tiny) / (other + tiny)); };
+  std::vector<float> traits;
+  traits.push_back(std::log(peak.clarity));
+  traits.push_back(ratio(value, Background(novelty, frame)));
+  traits.push_back(ratio(value, passage[frame]));
+  traits.push_back(ratio(value, smallestPeak));
+  for (const int step : {-3, -2, -1, 1, 2, 3}) traits.push_back(ratio(at(frame + step), value));
+
+  const std::span<const float> spread = novelty.SpreadAt(frame);
+  const float total = std::accumulate(spread.begin(), spread.end(), 0.0f);
+  for (int region = 0; region < Novelty::regions; ++region) {
+    traits.push_back(total > 0 ? spread[region] / total : 0);
+    traits.push_back(ratio(spread[region], regionPassage[frame * Novelty::regions + region]));
+  }
+
+  const float commonness = groove.CommonnessAt(peak.onset.time);
+  traits.push_back(commonness < 0 ? 0 : std::min(commonness, 2.0f));
+  traits.push_back(commonness < 0 ? 1 : 0);
+  const float phase = groove.PhaseAt(peak.onset.time);
+  for (const int parts : {2, 3, 4}) {
+    const float turn = phase < 0 ? 0 : phase * parts * 2 * std::numbers::pi_v<float>;
+    traits.push_back(phase < 0 ? 0 : std::cos(turn));
+  }
+
+  // Whether the same place in the beats around has a rise too, and a rise alike.
+  const float beat = groove.BeatLengthAt(peak.onset.time);
+  float repeats = 0, repeatLikeness = 0;
+  int beatsAround = 0;
+  if (beat > 0) {
+    for (const int k : {-4, -3, -2, -1, 1, 2, 3, 4}) {
+      const int centre = frame + novelty.Frames(k * beat);
+      if (centre < 1 || centre + 1 >= std::ssize(novelty.values)) continue;
+      int best = centre;
+      for (const int near : {centre - 1, centre + 1})
+        if (novelty.values[near] > novelty.values[best]) best = near;
+      repeats += novelty.values[best];
+      repeatLikeness += Likeness(spread, novelty.SpreadAt(best));
+      ++beatsAround;
+    }
+  }
+  const float background = Background(novelty, frame);
+  traits.push_back(beatsAround ? ratio(repeats / beatsAround, background) : 0);
+  traits.push_back(beatsAround ? repeatLikeness / beatsAround : 0);
+
+  // The louder peak most recently before, as an echo's source would be.
+  float since = neighbourReach, weaker = 0, alike = 0;
+  for (std::size_t other = index; other-- > 0;) {
+    const float gap = peak.onset.time - peaks[other].onset.time;
+    if (gap > neighbourReach) break;
+    if (peaks[other].onset.strength > value) {
+      since = gap;
+      weaker = ratio(value, peaks[other].onset.strength);
+      alike = Likeness(spread, novelty.SpreadAt(peaks[other].frame));
+      break;
+    }
+  }
+  traits.push_back(since);
+  traits.push_back(weaker);
+  traits.push_back(alike);
+  // And the louder peak soon after.
+  float until = neighbourReach, weakerThanNext = 0;
+  for (std::size_t other = index + 1; other < peaks.size(); ++other) {
+    const float gap = peaks[other].onset.time - peak.onset.time;
+    if (gap > neighbourReach) break;
+    if (peaks[other].onset.strength > value) {
+      until = gap;
+      weakerThanNext = ratio(value, peaks[other].onset.strength);
+      break;
+    }
+  }
+  traits.push_back(until);
+  traits.push_back(weakerThanNext);
+  return traits;
+}
+
+/// For each frame and region, the mean rise of that region within a second to each side.
+std::vector<float> RegionPassage(const Novelty& novelty) {
+  const int count = static_cast<int>(novelty.values.size());
+  const int reach = novelty.Frames(passageReach);
+  std::vector<float> means(novelty.spread.size());
+  for (int region = 0; region < Novelty::regions; ++region) {
+    std::vector<double> sums(count + 1);
+    for (int frame = 0; frame < count; ++frame)
+      sums[frame + 1] = sums[frame] + novelty.spread[frame * Novelty::regions + region];
+    for (int frame = 0; frame < count; ++frame) {
+      const int from = std::max(frame - reach, 0);
+      const int to = std::min(frame + reach + 1, count);
+      means[frame * Novelty::regions + region] =
+          static_cast<float>((sums[to] - sums[from]) / (to - from));
+    }
+  }
+  return means;
+}
+
 }  // namespace
+
+std::vector<OnsetCandidate> DescribeOnsetCandidates(const Novelty& novelty,
+                                                    const std::vector<Beat>& beats) {
+  const std::vector<Peak> peaks = FindPeaks(novelty);
+  const Groove groove(beats, peaks);
+  const std::vector<float> passage = novelty.MovingMean(passageReach, passageReach);
+  const std::vector<float> regionPassage = RegionPassage(novelty);
+  std::vector<OnsetCandidate> candidates;
+  for (std::size_t i = 0; i < peaks.size(); ++i) {
+    if (peaks[i].clarity <= faintestClarity) continue;
+    candidates.push_back({peaks[i].onset, peaks[i].frame,
+                          TraitsOf(novelty, peaks[i], groove, passage, regionPassage, peaks, i)});
+  }
+  return candidates;
+}
 
 std::vector<Onset> FindOnsets(const Novelty& novelty, const std::vector<Beat>& beats,
                               float context) {
-  const std::vector<Peak> peaks = FindPeaks(novelty);
-  const Groove groove(beats, peaks);
-  std::vector<Peak> clear;
-  for (const Peak& peak : peaks) {
-    if (peak.clarity > groove.BarAt(peak.onset.time)) clear.push_back(peak);
-  }
+  const OnsetJudge& judge = OnsetJudge::Learned();
+  std::vector<OnsetCandidate> judged = DescribeOnsetCandidates(novelty, beats);
+  std::erase_if(judged, [&](const OnsetCandidate& candidate) {
+    return judge.Likelihood(candidate.traits) <= judge.threshold;
+  });
   std::vector<Onset> onsets;
-  for (const Peak& peak : WithoutEchoes(novelty, clear)) onsets.push_back(peak.onset);
+  for (const OnsetCandidate& kept : judged) onsets.push_back(kept.onset);
   return LevelStrengths(onsets, std::max(context, static_cast<float>(peakReach)));
 }
 

@@ -12,6 +12,9 @@ namespace {
 /// The lowest rate that an MP3 can have.
 constexpr int lowestSampleRate = 8000;
 
+/// A shorter sound has no rhythm to play: a click, or the end of a file.
+constexpr double shortest = 0.5;
+
 /// Below this level (-70 dB) there is only the noise of the recording.
 constexpr float silence = 3e-4f;
 
@@ -35,7 +38,8 @@ void DropBeatsOutsideMusic(RhythmData& data) {
 
 RhythmData AnalyseRhythm(const MonoSound& sound, float context, AnalysisJob& job) {
   RhythmData data;
-  if (sound.sampleRate < lowestSampleRate) return data;
+  if (sound.sampleRate < lowestSampleRate || sound.length < shortest * sound.sampleRate)
+    return data;
   const Signal signal = Signal::From(sound, job, signalShare);
   if (!std::isfinite(signal.level) || signal.level < silence) return data;
 
