@@ -161,7 +161,7 @@ TEST_F(Songs, MusicThatTheAnalysisWasNotFittedToIsHeardAsWell) {
                 AudioClip::FromFile(mp3.replace_extension(".mp3").string()),
                 creator.onsetStrengthFilter);
   }
-  EXPECT_EQ(songs, 6);
+  EXPECT_EQ(songs, 8);
 }
 
 TEST_F(Songs, AreLongEnoughAndDoNotClip) {
