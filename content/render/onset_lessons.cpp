@@ -268,6 +268,10 @@ void TeachOnsetJudge(const OnsetLessons& lessons) {
     }
   }
   if (labels.empty()) throw std::runtime_error("no recording to learn from");
+  const bool measured = std::ranges::any_of(recordings, [&](const auto& recording) {
+    return recording && !recording->isVariation && recording->song != lessons.leftOut;
+  });
+  if (!measured) throw std::runtime_error("no song to choose the threshold by");
   music::JudgeTeacher teacher(traitCount, std::move(traits), std::move(labels));
   music::OnsetJudge judge = teacher.Teach(lesson);
 
