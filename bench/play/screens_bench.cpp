@@ -4,6 +4,8 @@
 // whole process's processor time, since the software renderer draws on threads of its own, and
 // each screen's target is a share of what the run cost in the same process.
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -20,12 +22,15 @@ namespace {
 using core::GameState;
 using driver::Driver;
 
-constexpr int measuredFrames = 180;
+/// Each screen is drawn in a few stretches, and the cheapest counts: other work on a busy machine
+/// slows the software renderer's threads, and never makes them faster.
+constexpr int stretches = 4;
+constexpr int framesInAStretch = 60;
 /// A screen may cost this much more than the run's pitch.
 constexpr double mostOverTheRun = 1.25;
-/// What the run's pitch cost on a software renderer before the menus were made to cost what they
-/// show, with room for a loaded machine.
-constexpr double runMilliseconds = 12;
+/// What the run's pitch cost before the menus were made to cost what they show, on the software
+/// renderer of a 15-core machine under the load of other builds (37 to 54 ms).
+constexpr double runMilliseconds = 45;
 
 double ProcessSeconds() {
   timespec used{};
@@ -43,11 +48,15 @@ class Tour {
   explicit Tour(Driver& game) : game(game) {}
 
   /// Lets the screen settle, and then draws it for a while.
-  void Measure(const std::string& screen, double settle = 1) {
+  void Measure(const std::string& screen, double settle = 1, int frames = framesInAStretch) {
     game.Wait(settle);
-    const double start = ProcessSeconds();
-    for (int frame = 0; frame < measuredFrames; ++frame) game.Step();
-    figures.push_back({screen, (ProcessSeconds() - start) * 1000 / measuredFrames});
+    double least = INFINITY;
+    for (int stretch = 0; stretch < stretches; ++stretch) {
+      const double start = ProcessSeconds();
+      for (int frame = 0; frame < frames; ++frame) game.Step();
+      least = std::min(least, (ProcessSeconds() - start) * 1000 / frames);
+    }
+    figures.push_back({screen, least});
   }
 
   void Until(GameState state, double seconds) {
@@ -94,8 +103,8 @@ void Visit(Tour& tour) {
 
   driver::ChooseSong(game, "ode_to_joy");
   tour.Until(GameState::LoadGame, 5);
-  // The loading screen stays for about two seconds.
-  tour.Measure("loading", 0.2);
+  // The loading screen stays for about two seconds, and is in place after a quarter of one.
+  tour.Measure("loading", 0.25, framesInAStretch / 3);
   tour.Until(GameState::Play, 10);
   game.Wait(1);
   game.Tap("Pause");

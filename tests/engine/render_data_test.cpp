@@ -1,8 +1,10 @@
 // What the renderer draws from: pictures, meshes and particles.
 
+#include "engine/render/batch/cover.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/ui/projection.h"
 #include "support/engine_test.h"
 
 namespace nutmeg::test {
@@ -43,6 +45,48 @@ TEST_F(RenderDataTest, SmallSpritesAreReadOnceIntoASharedAtlas) {
   int fitted = 0;
   while (fitted < 20 && atlas.Add(large)) ++fitted;
   EXPECT_EQ(fitted, 9);
+}
+
+TEST_F(RenderDataTest, TwoTrianglesCoverARectangleOnlyWhenTheyShareItsDiagonal) {
+  const auto quad = [](std::array<Vec2, 6> corners, float z = 0) {
+    std::array<FlatVertex, 6> triangles;
+    for (int i = 0; i < 6; ++i) triangles[i].position = Vec3(corners[i], z);
+    return triangles;
+  };
+  const Vec2 a{1, 2}, b{1, 5}, c{4, 5}, d{4, 2};
+  EXPECT_EQ(UprightRectangle(quad({a, b, c, a, c, d})), (Rect{a, {3, 3}}));
+  EXPECT_EQ(UprightRectangle(quad({b, c, d, d, a, b})), (Rect{a, {3, 3}}));
+  for (const auto& notOne : {quad({a, b, c, b, c, d}), quad({a, b, c, a, b, c}),
+                             quad({a, b, c, a, c, d}, 1), quad({a, b, c, a, c, (c + d) / 2.f})}) {
+    EXPECT_FALSE(HasArea(UprightRectangle(notOne)));
+  }
+}
+
+TEST_F(RenderDataTest, ACoverPaintsOnlyPixelsWhoseCentresItHoldsAndCutsAreasIntoFewPieces) {
+  // Two pixels to a unit, from the lower left of a 20 x 10 picture.
+  const Mat4 toClip{Vec4(0.2f, 0, 0, 0), Vec4(0, 0.4f, 0, 0), Vec4(0, 0, 1, 0), Vec4(-1, -1, 0, 1)};
+  const PixelMapping mapping{toClip, {Pixels(0), {20, 10}}};
+  EXPECT_VEC_NEAR(mapping.ToPixels({5, 2.5f, 0}), Vec2(10, 5), 1e-4f);
+  const PixelArea painted = PaintedPixels({{1.25f, 1}, {3.5f, 2}}, mapping);
+  EXPECT_EQ(painted.min, Pixels(3, 2)) << "the centre of pixel 2 is at 2.5, outside";
+  EXPECT_EQ(painted.max, Pixels(9, 6)) << "the centre of pixel 9 is at 9.5, on the edge";
+  EXPECT_TRUE(PaintedPixels({{-3, -3}, {30, 30}}, mapping).max == Pixels(20, 10));
+
+  const PixelArea screen{Pixels(0), {20, 10}};
+  std::vector<PixelArea> areas{screen};
+  Subtract(areas, {{5, 3}, {15, 7}});
+  Subtract(areas, {{5, 2}, {15, 3}});
+  Subtract(areas, {{30, 30}, {40, 40}});
+  long long left = 0;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    left += AreaOf(areas[i]);
+    EXPECT_TRUE(Overlap(areas[i], {{5, 2}, {15, 7}}).IsEmpty());
+    for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(Overlap(areas[i], areas[j]).IsEmpty());
+  }
+  EXPECT_EQ(left, AreaOf(screen) - 50);
+  EXPECT_EQ(areas.size(), 4u) << "the strips beside the two holes are one on each side";
+  Subtract(areas, screen);
+  EXPECT_TRUE(areas.empty());
 }
 
 TEST_F(RenderDataTest, BuiltSolidsAreClosedAndFaceOutward) {

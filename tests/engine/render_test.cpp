@@ -379,6 +379,87 @@ TEST_F(RenderTest, ACameraAloneKeepsAClearBackgroundButTheScreenIsOpaque) {
   EXPECT_THAT(At(5, 0), Shows(black));
 }
 
+TEST_F(RenderTest, ACameraThatClearsHidesThoseBeforeItAndAnOpaqueCoverHidesAllCameras) {
+  PutSprite(Halves(red, green));
+  PutMesh(cube, {3, 6, 0}, Unlit(red));
+  Capture();
+  EXPECT_EQ(Graphics::DrawCalls(), 2);
+
+  auto& front = Put<Camera>({0, 0, -10});
+  front.depth = 1;
+  front.layerMask = 1 << 5;
+  front.backgroundColor = green;
+  Capture();
+  EXPECT_EQ(Graphics::DrawCalls(), 0) << "nothing is on its layer";
+  EXPECT_THAT(At(0, 0), Shows(green));
+  front.clearMode = Camera::ClearMode::DepthOnly;
+  Capture();
+  EXPECT_EQ(Graphics::DrawCalls(), 2);
+  EXPECT_THAT(At(-1, 0), Shows(red));
+
+  auto& cover = Put<Canvas>().node.AddChild("Cover").Add<Image>();
+  cover.node.Stretch();
+  cover.color = white;
+  auto& over = cover.node.AddChild("Over").Add<Image>();
+  over.node.SetSize({100, 100});
+  over.color = red.WithAlpha(0.5f);
+  Capture();
+  EXPECT_EQ(Graphics::DrawCalls(), 1) << "the UI alone, in one call";
+  EXPECT_THAT(At(0, 0), Shows(Color{1, 0.5f, 0.5f}));
+  EXPECT_THAT(At(4, 8), Shows(white));
+  cover.color = white.WithAlpha(0.99f);
+  Capture();
+  EXPECT_EQ(Graphics::DrawCalls(), 3);
+}
+
+// Under opaque parts of the UI the picture is drawn in pieces around them, and clear parts of
+// pictures are left out; it looks as it would without.
+TEST_F(RenderTest, WhatOpaqueUiHidesIsLeftOutAndThePictureStaysTheSame) {
+  PutSprite(Halves(red, green.WithAlpha(0.5f)), {-1, 0, 0}).node.SetLocalScale(Vec3(3));
+  PutMesh(cube, {3, 6, 0}, Unlit(red));
+  Node& canvas = Put<Canvas>().node;
+  const auto image = [&](const std::string& name, Vec2 size, Vec2 at, Color color) -> Image& {
+    auto& made = canvas.AddChild(name).Add<Image>();
+    made.node.SetSize(size);
+    made.node.SetLocalPosition(Vec3(at, 0));
+    made.color = color;
+    return made;
+  };
+  image("Under", {300, 120}, {40, -90}, green.WithAlpha(0.6f));
+  // Opaque well inside its border, and clear well inside a frame.
+  const auto solid = std::make_shared<Texture>(Pixels(64), Color::clear);
+  Fill(*solid, {Pixels(4), Pixels(60)}, white);
+  const auto frame = std::make_shared<Texture>(Pixels(64), white);
+  Fill(*frame, {Pixels(4), Pixels(60)}, Color::clear);
+  const auto sliced = [](const TexturePtr& texture) {
+    return std::make_shared<Sprite>(
+        Sprite{.texture = texture, .rect = {{0, 0}, {64, 64}}, .border = Edges::All(16)});
+  };
+  Image& plain = image("Plain", {220, 300}, {-60, 120}, blue);
+  Image& rounded = image("Rounded", {260, 220}, {70, -60}, red);
+  rounded.sprite = sliced(solid);
+  image("Rim", {260, 220}, {70, -60}, white).sprite = sliced(frame);
+  image("Over", {120, 400}, {0, 0}, Color{1, 1, 0, 0.4f});
+
+  const auto take = [&](float alpha) {
+    plain.color.a = rounded.color.a = alpha;
+    Capture();
+    return picture;
+  };
+  // Not quite opaque, nothing is a cover, and a blend so slight is lost in the rounding.
+  const TexturePtr whole = take(0.999f);
+  const TexturePtr covered = take(1);
+  int differ = 0;
+  for (int y = 0; y < host.screenSize.y; ++y) {
+    for (int x = 0; x < host.screenSize.x; ++x) {
+      const Color off = covered->At({x, y}) - whole->At({x, y});
+      differ += glm::length(Vec4(off.r, off.g, off.b, off.a)) > 1.5f / 255;
+    }
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_THAT(covered->At({35, 150}), Shows(blue));
+}
+
 TEST_F(RenderTest, TheUiLiesOverTheWorldClippedAndAtFullResolution) {
   Graphics::resolutionScale = 0.25f;
   PutMesh(cube, {0.1f, 6, 0}, Unlit(green));

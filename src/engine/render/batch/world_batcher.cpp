@@ -1,5 +1,6 @@
 #include "engine/render/batch/world_batcher.h"
 
+#include <algorithm>
 #include <limits>
 #include <tuple>
 
@@ -9,12 +10,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/projection.h"
 
 namespace nutmeg::engine {
 namespace {
 
 /// Large meshes are the scenery: drawn last, much of them is already hidden.
 constexpr int largeMeshRank = std::numeric_limits<int>::max();
+/// Sprites with pictures this many pixels across are cut into this many cells to a side.
+constexpr int leastToCut = 256;
+constexpr int cellsToASide = 8;
 
 bool IsOnLayerOf(const Camera& camera, const Node& node) {
   return camera.layerMask >> (node.layer & 31) & 1;
@@ -123,8 +128,46 @@ void WorldBatcher::Add(const SpriteRenderer& renderer, BatchList& list) {
   if (!renderer.sprite) return;
   triangles.clear();
   renderer.AppendTriangles(triangles);
+  if (coverageOf && renderer.blending != Blending::Opaque) LeaveOutClear(renderer.sprite->texture);
   list.Add(Surface::Flat(renderer.sprite->texture, renderer.blending), triangles,
            renderer.node.LocalToWorld());
+}
+
+// A large picture that fills a screen may be clear over much of it, and a software renderer pays
+// for every pixel it blends. Its quads are cut into cells, and the clear ones dropped.
+void WorldBatcher::LeaveOutClear(const TexturePtr& texture) {
+  if (std::max(texture->Size().x, texture->Size().y) < leastToCut) return;
+  cells.clear();
+  for (std::size_t quad = 0; quad + 6 <= triangles.size(); quad += 6) {
+    const std::span<const FlatVertex, 6> corners(&triangles[quad], 6);
+    const Rect place = UprightRectangle(corners);
+    if (!HasArea(place)) {
+      cells.insert(cells.end(), corners.begin(), corners.end());
+      continue;
+    }
+    // The corner at the least x and y, and the one opposite, give the texture's direction.
+    const auto at = [&](Vec2 point) {
+      return std::find_if(corners.begin(), corners.end(), [&](const FlatVertex& vertex) {
+        return Vec2(vertex.position) == point;
+      });
+    };
+    const FlatVertex& low = *at(place.Min());
+    const FlatVertex& high = *at(place.Max());
+    const Vec2 uvLow = low.uv;
+    const Vec2 uvSize = high.uv - low.uv;
+    for (int y = 0; y < cellsToASide; ++y) {
+      for (int x = 0; x < cellsToASide; ++x) {
+        const Vec2 from = Vec2(x, y) / float(cellsToASide);
+        const Vec2 to = Vec2(x + 1, y + 1) / float(cellsToASide);
+        const Rect cellUv{glm::min(uvLow + uvSize * from, uvLow + uvSize * to),
+                          glm::abs(uvSize * (to - from))};
+        if (coverageOf(texture, cellUv) == Coverage::Clear) continue;
+        const Rect cell{place.position + place.size * from, place.size * (to - from)};
+        AppendQuad(cells, cell, {uvLow + uvSize * from, uvSize * (to - from)}, low.color);
+      }
+    }
+  }
+  triangles.swap(cells);
 }
 
 void WorldBatcher::Add(const ParticleSystem& system, BatchList& list) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <variant>
 #include <vector>
 
 #include "engine/render/batch/batch_list.h"
 #include "engine/render/batch/bounds.h"
+#include "engine/render/batch/cover.h"
 #include "engine/render/batch/resource_cache.h"
 
 namespace nutmeg::engine {
@@ -25,6 +27,10 @@ class WorldBatcher {
   void AddShadowCasters(const Camera& camera, const Frustum& frustum, BatchList& list);
 
   void DropUnused() { meshBounds.DropUnused(); }
+
+  /// What a part of a texture shows, as the device holds it. With it, the clear parts of a large
+  /// blended sprite are left out.
+  std::function<Coverage(const TexturePtr& texture, const Rect& uv)> coverageOf;
 
  private:
   struct MeshBounds : Bounds {
@@ -50,6 +56,8 @@ class WorldBatcher {
   void Add(const SpriteRenderer& renderer, BatchList& list);
   void Add(const ParticleSystem& system, BatchList& list);
   void Add(TextMesh& text, BatchList& list);
+  /// Drops the clear parts of the sprite's quads in `triangles`.
+  void LeaveOutClear(const TexturePtr& texture);
 
   ResourceCache<const Mesh, MeshBounds> meshBounds;
   Mat4 view{1};
@@ -57,6 +65,7 @@ class WorldBatcher {
   std::vector<Entry> blended;
   std::vector<Surface> rankedSurfaces;
   std::vector<FlatVertex> triangles;
+  std::vector<FlatVertex> cells;
 };
 
 }  // namespace nutmeg::engine

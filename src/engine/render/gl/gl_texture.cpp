@@ -76,6 +76,10 @@ GlTexture::GlTexture(Texture& source) { Make(source); }
 void GlTexture::Make(Texture& source) {
   size = source.Size();
   halvings = HalvingsOf(source);
+  repeats = source.repeats;
+  const int block = 1 << halvings;
+  blockCount = (size + block - 1) / block;
+  blocks.assign(static_cast<std::size_t>(blockCount.x) * blockCount.y, Coverage::Mixed);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexStorage2D(GL_TEXTURE_2D, halvings + 1, GL_RGBA8, size.x, size.y);
   SetFiltering(source.repeats);
@@ -104,13 +108,14 @@ void GlTexture::Bind(Texture& source) {
 // A band of rows at a time, so that a large picture needs no second copy of its size. Each band but
 // the last is whole pixels of the smallest copy high, so the halvings pair the rows as they would
 // in the whole, and rows that the whole would drop are not sent.
-void GlTexture::Upload(const Texture& source, const PixelArea& area) const {
+void GlTexture::Upload(const Texture& source, const PixelArea& area) {
   const std::span<const std::uint8_t> pixels = source.Data();
   const int block = 1 << halvings;
   const int band = std::max(bandPixels / area.Size().x / block, 1) * block;
   for (int bottom = area.min.y; bottom < area.max.y; bottom += band) {
     const PixelArea part{{area.min.x, bottom}, {area.max.x, std::min(bottom + band, area.max.y)}};
     Bytes rows = Premultiplied(pixels, source.Size().x, part);
+    NoteCoverage(rows, part);
     Pixels partSize = part.Size();
     for (int level = 0; level <= halvings; ++level) {
       if (level > 0) partSize = Halve(rows, partSize);
@@ -121,6 +126,50 @@ void GlTexture::Upload(const Texture& source, const PixelArea& area) const {
                       GL_UNSIGNED_BYTE, rows.data());
     }
   }
+}
+
+void GlTexture::NoteCoverage(std::span<const std::uint8_t> rows, const PixelArea& area) {
+  if (repeats) return;
+  const int block = 1 << halvings;
+  const int width = area.Size().x;
+  for (int by = area.min.y / block; by * block < area.max.y; ++by) {
+    for (int bx = area.min.x / block; bx * block < area.max.x; ++bx) {
+      // A block cut by the edge of the area keeps its pixels beyond it unknown.
+      const PixelArea inside{Pixels(bx, by) * block, glm::min(Pixels(bx + 1, by + 1) * block, size)};
+      bool opaque = inside.min.x >= area.min.x && inside.max.x <= area.max.x &&
+                    inside.min.y >= area.min.y && inside.max.y <= area.max.y;
+      bool clear = opaque;
+      for (int y = inside.min.y; y < inside.max.y && (opaque || clear); ++y) {
+        for (int x = inside.min.x; x < inside.max.x; ++x) {
+          const std::uint8_t alpha =
+              rows[channels * ((y - area.min.y) * width + (x - area.min.x)) + 3];
+          opaque = opaque && alpha == 255;
+          clear = clear && alpha == 0;
+        }
+      }
+      blocks[static_cast<std::size_t>(by) * blockCount.x + bx] =
+          opaque ? Coverage::Opaque : clear ? Coverage::Clear : Coverage::Mixed;
+    }
+  }
+}
+
+// A sample reaches one pixel of its halving beyond its point, and a pixel of the smallest halving
+// is a block: so one block more on each side holds all that may be mixed in.
+Coverage GlTexture::CoverageOf(const Rect& uv) const {
+  if (repeats || blocks.empty()) return Coverage::Mixed;
+  const int block = 1 << halvings;
+  const Vec2 low = glm::floor(uv.Min() * Vec2(size));
+  const Vec2 high = glm::ceil(uv.Max() * Vec2(size));
+  const Pixels first = glm::clamp(Pixels(low) / block - 1, Pixels(0), blockCount - 1);
+  const Pixels last = glm::clamp((Pixels(high) - 1) / block + 1, Pixels(0), blockCount - 1);
+  const Coverage kind = blocks[static_cast<std::size_t>(first.y) * blockCount.x + first.x];
+  if (kind == Coverage::Mixed) return kind;
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      if (blocks[static_cast<std::size_t>(y) * blockCount.x + x] != kind) return Coverage::Mixed;
+    }
+  }
+  return kind;
 }
 
 }  // namespace nutmeg::engine

@@ -7,22 +7,19 @@ namespace {
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-void SetClip(const std::optional<Rect>& clip, const Pass& pass, const PixelArea& viewport) {
-  Switch(GL_SCISSOR_TEST, clip.has_value());
-  if (!clip) return;
-  const auto toPixels = [&](Vec2 world) {
-    const Vec4 point = pass.projection * pass.view * Vec4(world, 0, 1);
-    const Vec2 share = glm::clamp(Vec2(point) / point.w * 0.5f + 0.5f, 0.f, 1.f);
-    return viewport.min + Pixels(glm::round(share * Vec2(viewport.Size())));
-  };
-  const Pixels min = toPixels(clip->Min());
-  const Pixels size = glm::max(toPixels(clip->Max()) - min, 0);
-  glScissor(min.x, min.y, size.x, size.y);
+void SetClip(const std::optional<Rect>& clip, const Pass& pass, const PixelArea& viewport,
+             const std::optional<PixelArea>& limit) {
+  Switch(GL_SCISSOR_TEST, clip || limit);
+  if (!clip && !limit) return;
+  PixelArea area = limit.value_or(viewport);
+  if (clip) area = Overlap(area, PixelMapping{pass.projection * pass.view, viewport}.Clipped(*clip));
+  glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
 }
 
 }  // namespace
 
-int Painter::Draw(const BatchList& list, const Pass& pass, const PixelArea& viewport) {
+int Painter::Draw(const BatchList& list, const Pass& pass, const PixelArea& viewport,
+                  const std::optional<PixelArea>& limit) {
   glViewport(viewport.min.x, viewport.min.y, viewport.Size().x, viewport.Size().y);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
@@ -40,7 +37,7 @@ int Painter::Draw(const BatchList& list, const Pass& pass, const PixelArea& view
     glDepthMask(surface.blending == Blending::Opaque);
     Switch(GL_CULL_FACE, !surface.twoSided);
     glFrontFace(batch.instance.IsMirrored() ? GL_CCW : GL_CW);
-    SetClip(surface.clip, pass, viewport);
+    SetClip(surface.clip, pass, viewport, limit);
     (batch.mesh ? largeMeshes.Of(batch.mesh) : stream).Draw(batch.firstIndex, batch.indexCount);
   }
 
@@ -48,6 +45,12 @@ int Painter::Draw(const BatchList& list, const Pass& pass, const PixelArea& view
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   return static_cast<int>(list.Batches().size());
+}
+
+Coverage Painter::CoverageOf(const TexturePtr& texture, const Rect& uv) {
+  GlTexture& copy = textures.Of(texture);
+  copy.Bind(*texture);
+  return copy.CoverageOf(uv);
 }
 
 void Painter::DropUnused() {

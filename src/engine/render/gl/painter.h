@@ -12,8 +12,12 @@ namespace nutmeg::engine {
 /// Turns batches into draw calls, and keeps the device's copies of what they use.
 class Painter {
  public:
-  /// Draws into `viewport` of the bound framebuffer, and gives the number of draw calls.
-  int Draw(const BatchList& list, const Pass& pass, const PixelArea& viewport);
+  /// Draws into `viewport` of the bound framebuffer, and gives the number of draw calls. With a
+  /// `limit`, nothing outside those pixels is touched.
+  int Draw(const BatchList& list, const Pass& pass, const PixelArea& viewport,
+           const std::optional<PixelArea>& limit = {});
+  /// What that part of the texture does to what lies under it, as the device holds it now.
+  Coverage CoverageOf(const TexturePtr& texture, const Rect& uv);
   void DropUnused();
 
  private:

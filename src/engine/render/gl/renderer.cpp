@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/projection.h"
 
 namespace nutmeg::engine {
 namespace {
@@ -19,6 +20,15 @@ constexpr float smallestResolutionScale = 0.1f;
 constexpr float largestSoftwareScale = 0.7f;
 /// By `ShadowResolution`.
 constexpr int shadowMapSides[] = {512, 1024, 1536, 2048};
+/// Smaller opaque parts of the UI are not worth drawing what lies under them in pieces.
+constexpr float leastCoverShare = 0.015f;
+/// What is left to be seen under the UI is drawn in at most this many pieces; a world with more
+/// vertices than `mostVerticesInPieces` in one around them all, since each piece takes its
+/// vertices through the device again.
+constexpr std::size_t mostPieces = 16;
+constexpr std::size_t mostVerticesInPieces = 2000;
+/// Triangles smaller than this, in UI units squared, are not worth asking whether they show.
+constexpr float leastTriangleToAsk = 1000;
 
 RenderTarget& Ensure(std::optional<RenderTarget>& target, Pixels size, int samples) {
   if (!target || !target->Matches(size, samples)) target.emplace(size, samples);
@@ -35,6 +45,38 @@ void ClearWhole(const Destination& destination, Color color) {
   ClearColor(color);
 }
 
+/// Whether the flat triangles are large on the canvas.
+bool IsLarge(std::span<const FlatVertex> triangle) {
+  const Vec2 a(triangle[0].position);
+  const Vec2 b(triangle[1].position);
+  const Vec2 c(triangle[2].position);
+  return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2 >= leastTriangleToAsk;
+}
+
+Rect UvBounds(std::span<const FlatVertex> triangles) {
+  Vec2 low(INFINITY);
+  Vec2 high(-INFINITY);
+  for (const FlatVertex& vertex : triangles) {
+    low = glm::min(low, vertex.uv);
+    high = glm::max(high, vertex.uv);
+  }
+  return {low, high - low};
+}
+
+bool IsHeavy(const BatchList& list) {
+  const auto& batches = list.Batches();
+  return list.Stream().vertices.size() > mostVerticesInPieces ||
+         std::any_of(batches.begin(), batches.end(), [](const auto& batch) { return batch.mesh; });
+}
+
+PixelArea Around(std::span<const PixelArea> areas) {
+  PixelArea around = areas.front();
+  for (const PixelArea& area : areas) {
+    around = {glm::min(around.min, area.min), glm::max(around.max, area.max)};
+  }
+  return around;
+}
+
 void ClearArea(const PixelArea& area, Color color) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
@@ -43,6 +85,12 @@ void ClearArea(const PixelArea& area, Color color) {
 }
 
 }  // namespace
+
+Renderer::Renderer() {
+  world.coverageOf = [this](const TexturePtr& texture, const Rect& uv) {
+    return painter.CoverageOf(texture, uv);
+  };
+}
 
 Renderer* Renderer::Use() {
   App& app = App::Current();
@@ -97,21 +145,25 @@ void Renderer::BeginPicture() {
   painter.DropUnused();
 }
 
+// The UI is listed first, since what it covers need not be drawn.
 void Renderer::DrawScreen(const Destination& destination, bool hasDepth) {
   BeginPicture();
   FindCameras();
+  ListCanvases(destination);
   const Pixels screen = destination.area.Size();
   const Pixels size = WorldSizeFor(screen);
-  if (cameras.empty()) {
+  const Shown& underAll = shown.front();
+  if (cameras.empty() || (!underAll.all && underAll.areas.empty())) {
     ClearWhole(destination, Color::black);
   } else if (hasDepth && size == screen && SamplesFor(size) == 0) {
-    DrawCameras(destination);
+    DrawCameras(destination, &underAll);
   } else {
     DrawCamerasOffScreen(size, destination);
   }
   DrawCanvases(destination);
 }
 
+// A camera that clears to its colour hides those before it.
 void Renderer::FindCameras() {
   cameras.clear();
   for (const Camera* camera : Camera::Live()) {
@@ -120,20 +172,88 @@ void Renderer::FindCameras() {
   std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
     return std::pair(a->depth, a->InstanceId()) < std::pair(b->depth, b->InstanceId());
   });
+  const auto hiding = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) {
+    return camera->clearMode == Camera::ClearMode::SolidColor;
+  });
+  if (hiding != cameras.rend()) cameras.erase(cameras.begin(), std::prev(hiding.base()));
 }
 
-void Renderer::DrawCameras(const Destination& destination) {
-  Stage stage{destination};
+void Renderer::ListCanvases(const Destination& destination) {
+  const auto all = Canvas::All();
+  if (canvasLists.size() < all.size()) canvasLists.resize(all.size());
+  covers.clear();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    canvasLists[i].Clear();
+    all[i]->Draw(canvasLists[i]);
+    FindCovers(i, {all[i]->Projection(), destination.area});
+  }
+  PlanShown(destination.area);
+}
+
+void Renderer::FindCovers(std::size_t canvas, const PixelMapping& mapping) {
+  const DrawList& list = canvasLists[canvas];
+  const long long least = std::llround(leastCoverShare * AreaOf(mapping.viewport));
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.additive) continue;
+    const PixelArea allowed = batch.clip ? mapping.Clipped(*batch.clip) : mapping.viewport;
+    const int end = batch.firstVertex + batch.vertexCount;
+    for (int vertex = batch.firstVertex; vertex + 6 <= end;) {
+      const std::span<const FlatVertex, 6> quad(list.Vertices().data() + vertex, 6);
+      const Rect rect = UprightRectangle(quad);
+      if (!HasArea(rect) || !IsCover(quad, batch.texture)) {
+        vertex += 3;
+        continue;
+      }
+      const PixelArea area = Overlap(PaintedPixels(rect, mapping), allowed);
+      if (AreaOf(area) >= least) covers.push_back({canvas, vertex, area});
+      vertex += 6;
+    }
+  }
+}
+
+bool Renderer::IsCover(std::span<const FlatVertex, 6> quad, const TexturePtr& texture) {
+  for (const FlatVertex& vertex : quad) {
+    if (!(vertex.color.a >= 1)) return false;
+  }
+  return !texture || painter.CoverageOf(texture, UvBounds(quad)) == Coverage::Opaque;
+}
+
+// From the last cover back, each takes its pixels from what those before it leave to be seen.
+void Renderer::PlanShown(const PixelArea& screen) {
+  shown.assign(covers.size() + 1, {});
+  Shown left;
+  for (std::size_t k = covers.size(); k-- > 0;) {
+    std::vector<PixelArea> rest = left.all ? std::vector{screen} : left.areas;
+    Subtract(rest, covers[k].area);
+    if (rest.size() <= mostPieces) left = {false, std::move(rest)};
+    shown[k] = left;
+  }
+}
+
+void Renderer::DrawCameras(const Destination& destination, const Shown* shown) {
+  Stage stage{destination, true, false, shown && !shown->all ? shown : nullptr};
   for (const Camera* camera : cameras) DrawCamera(*camera, stage);
 }
 
+// A world as large as the screen, without samples, is hidden where the screen is; a smaller one is
+// stretched, and is drawn whole unless it is hidden whole.
 void Renderer::DrawCamerasOffScreen(Pixels size, const Destination& destination) {
+  // Drawn in pieces, the samples along their edges would come out a little otherwise.
+  const int samples = SamplesFor(size);
+  Shown moved;
+  if (const Shown& underAll = shown.front();
+      !underAll.all && samples == 0 && size == destination.area.Size()) {
+    moved.all = false;
+    for (const PixelArea& area : underAll.areas) {
+      moved.areas.push_back({area.min - destination.area.min, area.max - destination.area.min});
+    }
+  }
   const RenderTarget& plain = Ensure(plainWorld, size, 0);
-  if (const int samples = SamplesFor(size); samples > 0) {
-    DrawCameras(Ensure(sampledWorld, size, samples).Whole());
+  if (samples > 0) {
+    DrawCameras(Ensure(sampledWorld, size, samples).Whole(), &moved);
     sampledWorld->CopyTo(plain.Whole());
   } else {
-    DrawCameras(plain.Whole());
+    DrawCameras(plain.Whole(), &moved);
   }
   ClearWhole(destination, Color::black);
   plain.CopyTo(destination);
@@ -154,7 +274,11 @@ void Renderer::DrawCamera(const Camera& camera, Stage& stage) {
   }
   glClear(GL_DEPTH_BUFFER_BIT);
   world.AddSeenBy(camera, Frustum(pass.projection * pass.view), batches);
-  Paint(pass, area);
+  if (stage.shown && stage.shown->areas.size() > 1 && IsHeavy(batches)) {
+    const Shown around{false, {Around(stage.shown->areas)}};
+    return PaintShown(&around, pass, area);
+  }
+  PaintShown(stage.shown, pass, area);
 }
 
 void Renderer::DrawShadows(const Camera& camera, Pixels pictureSize, Pass& pass) {
@@ -173,19 +297,77 @@ void Renderer::DrawShadows(const Camera& camera, Pixels pictureSize, Pass& pass)
   pass.shadowSamples = kind == ShadowKind::Soft && !software ? 4 : 1;
 }
 
+// Each stretch between covers is drawn only where the covers after it leave it to be seen.
 void Renderer::DrawCanvases(const Destination& destination) {
   glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
   glDisable(GL_DEPTH_TEST);
-  for (Canvas* canvas : Canvas::All()) {
-    canvasList.Clear();
-    canvas->Draw(canvasList);
-    batches.Add(canvasList);
-    Paint({.projection = canvas->Projection()}, destination.area);
+  const auto all = Canvas::All();
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const DrawList& list = canvasLists[i];
+    const Pass pass{.projection = all[i]->Projection()};
+    const PixelMapping mapping{pass.projection, destination.area};
+    const int count = static_cast<int>(list.Vertices().size());
+    for (int first = 0;;) {
+      const bool atCover = next < covers.size() && covers[next].canvas == i;
+      const int end = atCover ? covers[next].vertex : count;
+      if (const Shown& seen = shown[next]; seen.all) {
+        AddShown(list, first, end, mapping, {});
+      } else {
+        Paint(pass, destination.area);
+        for (const PixelArea& area : seen.areas) {
+          AddShown(list, first, end, mapping, area);
+          Paint(pass, destination.area, area);
+        }
+      }
+      if (!atCover) break;
+      first = end;
+      ++next;
+    }
+    Paint(pass, destination.area);
   }
 }
 
-void Renderer::Paint(const Pass& pass, const PixelArea& viewport) {
-  *drawCalls += painter.Draw(batches, pass, viewport);
+void Renderer::AddShown(const DrawList& list, int first, int end, const PixelMapping& mapping,
+                        const std::optional<PixelArea>& area) {
+  const auto vertices = list.Vertices();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const int from = std::max(first, batch.firstVertex);
+    const int to = std::min(end, batch.firstVertex + batch.vertexCount);
+    if (from >= to) continue;
+    Surface surface =
+        Surface::Flat(batch.texture, batch.additive ? Blending::Additive : Blending::Transparent);
+    surface.clip = batch.clip;
+    // Runs of the triangles that are kept go in together.
+    int kept = from;
+    const auto keep = [&](int upTo) {
+      if (upTo > kept) batches.Add(surface, vertices.subspan(kept, upTo - kept));
+    };
+    for (int vertex = from; vertex < to; vertex += 3) {
+      const auto triangle = vertices.subspan(vertex, 3);
+      const bool away = area && Overlap(mapping.Touched(triangle), *area).IsEmpty();
+      const bool clear = !away && batch.texture && IsLarge(triangle) &&
+                         painter.CoverageOf(batch.texture, UvBounds(triangle)) == Coverage::Clear;
+      if (away || clear) {
+        keep(vertex);
+        kept = vertex + 3;
+      }
+    }
+    keep(to);
+  }
+}
+
+void Renderer::Paint(const Pass& pass, const PixelArea& viewport,
+                     const std::optional<PixelArea>& limit) {
+  if (!batches.Batches().empty()) *drawCalls += painter.Draw(batches, pass, viewport, limit);
+  batches.Clear();
+}
+
+void Renderer::PaintShown(const Shown* shown, const Pass& pass, const PixelArea& viewport) {
+  if (!shown || shown->all) return Paint(pass, viewport);
+  for (const PixelArea& area : shown->areas) {
+    *drawCalls += painter.Draw(batches, pass, viewport, area);
+  }
   batches.Clear();
 }
 

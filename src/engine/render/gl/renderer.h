@@ -5,6 +5,7 @@
 
 #include "engine/app/app.h"
 #include "engine/base/class_wide.h"
+#include "engine/render/batch/cover.h"
 #include "engine/render/batch/world_batcher.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/render_target.h"
@@ -18,6 +19,8 @@ class Renderer final : public System {
   /// The running `App`'s, with its context made current. Null when there is no graphics device.
   static Renderer* Use();
 
+  Renderer();
+
   void DrawToWindow(Pixels origin);
   TexturePtr CaptureScreen(bool smooth);
   TexturePtr Capture(const Camera& camera, Pixels size);
@@ -25,12 +28,26 @@ class Renderer final : public System {
   static inline ClassWide<int> drawCalls{0};
 
  private:
+  /// What the UI leaves to be seen of what lies under some part of it.
+  struct Shown {
+    bool all = true;
+    /// When not all: the pixels, apart from one another.
+    std::vector<PixelArea> areas;
+  };
+  /// Part of the UI that hides all that is drawn before it: where its triangles start in the list
+  /// of that canvas, and the pixels that it paints over.
+  struct Cover {
+    std::size_t canvas;
+    int vertex;
+    PixelArea area;
+  };
   /// Where the world is drawn, and how.
   struct Stage {
     Destination destination;
     /// Whether a camera's background counts as opaque, whatever its colour says.
     bool opaque = true;
     bool cleared = false;
+    const Shown* shown = nullptr;
   };
 
   int SamplesFor(Pixels size) const;
@@ -38,12 +55,23 @@ class Renderer final : public System {
   void BeginPicture();
   void DrawScreen(const Destination& destination, bool hasDepth);
   void FindCameras();
-  void DrawCameras(const Destination& destination);
+  void ListCanvases(const Destination& destination);
+  void FindCovers(std::size_t canvas, const PixelMapping& mapping);
+  bool IsCover(std::span<const FlatVertex, 6> quad, const TexturePtr& texture);
+  void PlanShown(const PixelArea& screen);
+  void DrawCameras(const Destination& destination, const Shown* shown);
   void DrawCamerasOffScreen(Pixels size, const Destination& destination);
   void DrawCamera(const Camera& camera, Stage& stage);
   void DrawShadows(const Camera& camera, Pixels pictureSize, Pass& pass);
   void DrawCanvases(const Destination& destination);
-  void Paint(const Pass& pass, const PixelArea& viewport);
+  /// Adds the triangles of `list` from vertex `first` to `end` that show something, and that may
+  /// touch `area` when there is one.
+  void AddShown(const DrawList& list, int first, int end, const PixelMapping& mapping,
+                const std::optional<PixelArea>& area);
+  void Paint(const Pass& pass, const PixelArea& viewport,
+             const std::optional<PixelArea>& limit = {});
+  /// Paints only what `shown` leaves to be seen, when it is given.
+  void PaintShown(const Shown* shown, const Pass& pass, const PixelArea& viewport);
 
   const bool software = IsSoftwareRenderer();
   /// Known once there has been a window.
@@ -54,7 +82,12 @@ class Renderer final : public System {
   WorldBatcher world;
   Painter painter;
   BatchList batches;
-  DrawList canvasList;
+  /// One for each canvas, in the order they are drawn.
+  std::vector<DrawList> canvasLists;
+  std::vector<Cover> covers;
+  /// For each cover, what it and those after it leave to be seen of all that is drawn before it;
+  /// the last for what comes after every cover.
+  std::vector<Shown> shown;
   std::vector<const Camera*> cameras;
   std::optional<RenderTarget> sampledWorld;
   std::optional<RenderTarget> plainWorld;
