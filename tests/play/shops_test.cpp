@@ -5,9 +5,11 @@
 #include "data/store/data_manager.h"
 #include "driver/screen_reader.h"
 #include "driver/song_chooser.h"
+#include "engine/app/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "play/play_test.h"
 #include "screens/shops/popup_ball.h"
 #include "screens/shops/popup_character.h"
@@ -59,14 +61,18 @@ class Shops : public PlayTest {
     EXPECT_TRUE(CanTap("Balls")) << "the menu is back";
   }
 
+  template <class Shop>
+  static const typename Shop::RowType& RowOf(const std::string& item) {
+    for (const auto& row : Shop::instance->objList) {
+      if (row && row->data->name == item) return *row;
+    }
+    throw std::runtime_error("No row for " + item);
+  }
+
   /// Whether the row of that item wears its "New" badge.
   template <class Shop>
   static bool Badged(const std::string& item) {
-    for (const auto& row : Shop::instance->objList) {
-      if (row && row->data->name == item) return row->noticeObj->IsActiveInScene();
-    }
-    ADD_FAILURE() << "No row for " << item;
-    return false;
+    return RowOf<Shop>(item).noticeObj->IsActiveInScene();
   }
 
   static std::string Chosen() {
@@ -149,6 +155,15 @@ TEST_F(Shops, EveryShopMarksItsNewItemsFromItsFirstOpening) {
   Open("Characters");
   EXPECT_TRUE(Badged<screens::PopupCharacter>("Blaze"));
   EXPECT_FALSE(Badged<screens::PopupCharacter>("Rookie")) << "in use";
+  // Blaze's card runs past the screen's right edge, but the whole of its badge is in sight.
+  const auto& blaze = RowOf<screens::PopupCharacter>("Blaze");
+  const auto rightOnScreen = [](const Node& box) {
+    const Vec3 right = box.TransformPoint(Vec3(box.LocalRect().Max().x, 0, 0));
+    return box.GetInParents<Canvas>()->WorldToScreen(right).x;
+  };
+  const float screenWidth = static_cast<float>(Screen::Size().x);
+  ASSERT_GT(rightOnScreen(blaze.node), screenWidth);
+  EXPECT_LE(rightOnScreen(*blaze.noticeObj), screenWidth);
   Back();
   Settle();
   Open("Themes");
