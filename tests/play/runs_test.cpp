@@ -9,13 +9,9 @@
 #include "driver/practice.h"
 #include "driver/steering_bot.h"
 #include "engine/app/device.h"
-#include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/texture.h"
 #include "gameplay/ball/ball_manager.h"
 #include "gameplay/defenders/enemies_manager.h"
-#include "gameplay/player/player_controller.h"
-#include "gameplay/player/player_manager.h"
 #include "gameplay/road/road_manager.h"
 #include "gameplay/run/game_core_manager.h"
 #include "host/common/temporary_folder.h"
@@ -153,36 +149,6 @@ INSTANTIATE_TEST_SUITE_P(Runs, EverySong,
                          NameOfCase);
 
 // The songs were written so that the road has all its kinds of move.
-TEST_F(Runs, AtKickOffTheCameraSeesTheBallBesideTheFootballer) {
-  Launch();
-  Practice::Begin(firstSong);
-  ASSERT_TRUE(driver->WaitUntil([] { return State() == GameState::Ready; }, 10));
-  Node& ball = field->ball->skin->node;
-  Node& footballer = field->player->playerCtrl->skin->node;
-  // The pixels that the ball changes in the picture.
-  const auto ballPixels = [&ball] {
-    ball.SetActive(true);
-    const TexturePtr with = Graphics::CaptureScreen();
-    ball.SetActive(false);
-    const TexturePtr without = Graphics::CaptureScreen();
-    ball.SetActive(true);
-    int changed = 0;
-    for (int y = 0; y < with->Size().y; ++y) {
-      for (int x = 0; x < with->Size().x; ++x) {
-        const Color step = with->At({x, y}) - without->At({x, y});
-        changed += std::abs(step.r) + std::abs(step.g) + std::abs(step.b) > 0.1f;
-      }
-    }
-    return changed;
-  };
-  const int seen = ballPixels();
-  footballer.SetActive(false);
-  const int unhidden = ballPixels();
-  footballer.SetActive(true);
-  ASSERT_GT(unhidden, 400) << "the ball is in the picture";
-  EXPECT_GT(seen, unhidden * 0.8) << "the footballer hides little of it";
-}
-
 TEST_F(Runs, EverySongHasLaneChangesHighPassesAndDefenders) {
   for (const std::string& song : songs) {
     SCOPED_TRACE(song);

@@ -110,7 +110,8 @@ TEST_F(Settings, ThePanelAndItsTitleAreWhollyOnScreen) {
   // In screen pixels, which run up from the bottom.
   const auto heightOf = [&canvas](const Node& box, float side) {
     const Rect rect = box.LocalRect();
-    return canvas.WorldToScreen(box.TransformPoint(Vec3(0, rect.position.y + side * rect.size.y, 0)))
+    return canvas
+        .WorldToScreen(box.TransformPoint(Vec3(0, rect.position.y + side * rect.size.y, 0)))
         .y;
   };
   const auto screenHeight = static_cast<float>(Screen::Size().y);
