@@ -239,9 +239,10 @@ void ShopRow<Row, Item>::UnlockByStar() {
 template <class Row, class Item>
 void ShopRow<Row, Item>::Play() {
   // Without a song to start, the shop closes on the menu as its back button does, with the item
-  // chosen.
+  // chosen all the same.
   if (!CanPlayCurrentStage()) {
     Row::Shop::Hide({});
+    if (data && data->isUnlocked) MakeCurrent();
     return;
   }
   // The shop hides without the menu, and the game starts with the item chosen.
