@@ -182,5 +182,20 @@ TEST_F(Launch, ASongThatCannotBeDownloadedRollsBackWithABox) {
   UntilTappable("Play");
 }
 
+// The download stalls with the bar still low: on a slow machine the bar's catching up must not
+// be taken for the stall, which is reported as such.
+TEST_F(Launch, ASongWhoseDownloadStallsRollsBackWithItsBoxOnASlowMachine) {
+  options.framesPerSecond = 10;
+  server.Stall("/stalled.mp3", std::string(64, 'x'), /*tellsLength=*/false);
+  ArrangeStageList("/stalled.mp3", "/stalled.mid");
+  LaunchToMenu();
+  PlayTheSong();
+  UntilShown("Oops...!", 30);
+  EXPECT_TRUE(Shows("took too long"));
+  Until(GameState::Idle);
+  Tap("Ok");
+  UntilTappable("Play");
+}
+
 }  // namespace
 }  // namespace nutmeg::test

@@ -358,5 +358,20 @@ TEST_F(MainRoad, QuitOnlyWhenThePlayerConfirms) {
   Until([this] { return game->HasQuit(); }, "the game to quit");
 }
 
+/// A machine that draws only this many frames a second.
+class SlowMachine : public MainRoad, public testing::WithParamInterface<int> {};
+
+TEST_P(SlowMachine, PlaysTheFirstLaunchsSongAndOneFromTheMenu) {
+  options.framesPerSecond = GetParam();
+  FinishFirstLaunch();
+  EXPECT_EQ(SongOf(Status(), firstSong).stars, 3);
+  PlaySong("auld_lang_syne");
+  CompleteRun();
+  const driver::Status result = Status();
+  EXPECT_EQ(std::pair(result.stars, result.accuracy), std::pair(3, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainRoad, SlowMachine, testing::Values(10, 12));
+
 }  // namespace
 }  // namespace nutmeg::test
