@@ -192,7 +192,8 @@ TEST_F(MainRoad, InTheTapModeEverySongCanBeCompletedFlawlessly) {
     EXPECT_TRUE(Shows("100%"));
     Tap("Home");
     Until(GameState::Idle);
-    const auto& song = SongOf(Status(), id);
+    const driver::Status menu = Status();
+    const auto& song = SongOf(menu, id);
     EXPECT_EQ(song.stars, 3);
     EXPECT_EQ(song.best, result.score);
     const data::StagePtr stage = data::DataManager::StageDatas()->Find(id);
