@@ -197,5 +197,23 @@ TEST_F(Launch, ASongWhoseDownloadStallsRollsBackWithItsBoxOnASlowMachine) {
   UntilTappable("Play");
 }
 
+// The limit still holds for a load that does not answer, with no box, as the download's own
+// time-out would come later.
+TEST_F(Launch, NotesThatDoNotComeRollBackAfterFiveSecondsOnASlowMachine) {
+  options.framesPerSecond = 10;
+  ArrangeSave([&](data::GameData&) {
+    server.Serve("/ode.mp3", *Resources::Read("tracks/ode_to_joy.mp3"));
+  });
+  server.Stall("/ode.mid", std::string(64, 'x'), /*tellsLength=*/false);
+  ArrangeStageList("/ode.mp3", "/ode.mid");
+  LaunchToMenu();
+  PlayTheSong();
+  Until([this] { return server.RequestCount("/ode.mid") == 1; }, "the notes to be asked for");
+  Wait(4.5);
+  EXPECT_EQ(State(), GameState::LoadGame);
+  Until(GameState::Idle);
+  EXPECT_FALSE(Shows("Oops...!"));
+}
+
 }  // namespace
 }  // namespace nutmeg::test
