@@ -171,6 +171,25 @@ TEST_F(Launch, ARemoteSongDownloadsOncePlaysAndPlaysAgainOffline) {
   EXPECT_EQ(server.RequestCount("/ode.mp3"), 1) << "The second run plays from the cache";
 }
 
+TEST_F(Launch, ADamagedNoteFileIsNotKeptAndComesAgainOnceTheHostServesItRight) {
+  ServeTheSong("/ode.mp3", "/ode.mid");
+  server.Serve("/ode.mid", "MThd, then a proxy's page about the weather");
+  ArrangeStageList("/ode.mp3", "/ode.mid");
+  LaunchToMenu();
+  PlayTheSong();
+  UntilShown("ERROR #Exception", 20);
+  Until(GameState::Idle);
+  Tap("Ok");
+
+  server.Serve("/ode.mid", *Resources::Read("tracks/ode_to_joy.mid"));
+  expectedExceptions = 1;  // The reader's, logged.
+  Relaunch();
+  PlayTheSong();
+  Until(GameState::Ready, 30);
+  EXPECT_EQ(Status().stage, song);
+  EXPECT_EQ(server.RequestCount("/ode.mid"), 2);
+}
+
 TEST_F(Launch, ASongThatCannotBeDownloadedRollsBackWithABox) {
   ArrangeStageList("/missing.mp3", "/missing.mid");
   LaunchToMenu();
