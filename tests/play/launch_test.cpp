@@ -95,13 +95,19 @@ TEST_F(Launch, RemoteValuesReachTheSettingsButThoseThatDoNotParseLeaveThem) {
   const int adsAfter = settings()->timePlayToShowAds;
   const float levelMin = settings()->gameLevelMin;
 
+  // The fetched values are cached, so one launch tells it all: a word and a number too large
+  // for a float.
   ArrangeRemoteValues({{"timePlayToShowAds", "soon"},
-                       {"gameLevelMin", "low"},
+                       {"gameLevelMin", "1" + std::string(60, '0')},
+                       {"gameLevelMax", "7.5"},
+                       {"notiLocalHappyTime", 19},
                        {"timePlayReduceToShowAds", 7},
                        {"ABTesting", ""}});
   LaunchToMenu();
   EXPECT_EQ(settings()->timePlayToShowAds, adsAfter);
   EXPECT_EQ(settings()->gameLevelMin, levelMin);
+  EXPECT_EQ(settings()->gameLevelMax, 7.5f) << "The values after a bad one are copied too";
+  EXPECT_EQ(settings()->notiLocalHappyTime, 19);
   EXPECT_EQ(settings()->timePlayReduceToShowAds, 7);
   EXPECT_FALSE(data::DataManager::UserData()->ABTesting().empty()) << "An empty group is no group";
 }

@@ -219,8 +219,10 @@ TEST_F(AnalyticsTest, NamesAndValuesAreEncoded) {
 }
 
 TEST_F(AnalyticsTest, APropertyBeforeStartUpIsDroppedForGood) {
+  const int warned = Logged("[Firebase] AnalyticStatus: Initialing");
   data::DataManager::UserData()->SetSession(data::DataManager::UserData()->Session() + 1);
-  EXPECT_GE(Logged("[Firebase] AnalyticStatus: Initialing"), 0);
+  EXPECT_EQ(Logged("[Firebase] AnalyticStatus: Initialing"), warned + 1)
+      << "The profile's Session property is refused with a warning";
   FirebaseHelper::SetUser("Session", std::optional<std::string>("1"));
   FirebaseHelper::SetUser("Session", std::optional<std::string>());
   FirebaseHelper::AnalyticStatus = FirebaseStatus::Initialized;
@@ -229,10 +231,12 @@ TEST_F(AnalyticsTest, APropertyBeforeStartUpIsDroppedForGood) {
 }
 
 TEST_F(AnalyticsTest, RemoteValuesAreTypedAndMissingKeysHaveTheirMarks) {
-  sdk->values = {{"speed", "0.12"}, {"negative", "-0.5"}, {"exponent", "1e3"}, {"comma", "0,5"},
-                 {"blank", " 1"},   {"count", "42"},      {"empty", ""}};
+  sdk->values = {{"speed", "0.12"},   {"negative", "-0.5"},
+                 {"exponent", "1e3"}, {"comma", "0,5"},
+                 {"blank", " 1"},     {"count", "42"},
+                 {"empty", ""},       {"huge", "1" + std::string(60, '0')}};
   EXPECT_FLOAT_EQ(FirebaseHelper::RemoteGetValueFloat("speed"), 0.12f);
-  for (const char* key : {"negative", "exponent", "comma", "blank", "missing"}) {
+  for (const char* key : {"negative", "exponent", "comma", "blank", "missing", "huge"}) {
     EXPECT_EQ(FirebaseHelper::RemoteGetValueFloat(key), -9999) << key;
   }
   EXPECT_EQ(FirebaseHelper::RemoteGetValueInt("count"), 42);
