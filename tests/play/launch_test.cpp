@@ -18,10 +18,10 @@ constexpr const char* song = "ode_to_joy";
 
 class Launch : public PlayTest {
  protected:
-  /// Remote values, as a flat object that the launch fetches.
-  void ArrangeRemoteValues(const json& values) {
-    const std::string url = server.Serve("/remote.json", values.dump());
-    ArrangeFile("services.json", json{{"remoteConfigUrl", url}}.dump());
+  /// Remote values, as a flat object that the launch fetches; `services` adds to services.json.
+  void ArrangeRemoteValues(const json& values, json services = json::object()) {
+    services["remoteConfigUrl"] = server.Serve("/remote.json", values.dump());
+    ArrangeFile("services.json", services.dump());
   }
   void ArrangePush(const json& data, const std::string& title = "A gift") {
     ArrangeFile("push.json",
@@ -77,15 +77,25 @@ TEST_F(Launch, TheBackKeyOnTheUpdateBoxIsLater) {
   Until(GameState::Idle);
 }
 
-TEST_F(Launch, UpdateLeavesTheGameOnItsSplash) {
-  ArrangeRemoteValues({{"suggestUpdateVersion", 2000000000}});
-  ArrangeSave();
-  PlayTest::Launch();
-  UntilShown("New version avaiable!", 20);
-  Tap("Update");
-  Wait(3);
-  EXPECT_EQ(State(), GameState::LoadMain);
-  EXPECT_TRUE(Shows("Play the beautiful beat"));
+TEST_F(Launch, UpdateOpensTheStorePageAndStaysOnTheSplashWithTheBoxUntilLater) {
+  for (const std::string store : {"", "https://store.example.com"}) {
+    SCOPED_TRACE(store);
+    ArrangeRemoteValues({{"suggestUpdateVersion", 2000000000}},
+                        store.empty() ? json::object() : json{{"storeHostAndroid", store}});
+    ArrangeSave();
+    PlayTest::Launch();
+    UntilShown("New version avaiable!", 20);
+    Tap("Update");
+    Wait(3);
+    const std::string page = store.empty() ? "https://play.google.com" : store;
+    EXPECT_THAT(game->host.openedUrls,
+                testing::ElementsAre(page + "/store/apps/details?id=com.tarvik.test"));
+    EXPECT_EQ(State(), GameState::LoadMain);
+    EXPECT_TRUE(Shows("Play the beautiful beat"));
+    EXPECT_TRUE(Shows("New version avaiable!")) << "The player is not left on the splash";
+    Tap("Later");
+    Until(GameState::Idle);
+  }
 }
 
 TEST_F(Launch, RemoteValuesReachTheSettingsButThoseThatDoNotParseLeaveThem) {
