@@ -227,7 +227,7 @@ TEST_F(AdsTest, TheInterstitialRetriesAreRefilledByAReadyAdANotReadyRequestOrARe
   }
 }
 
-TEST_F(AdsTest, AnInterstitialThatStartsOrIsMissingEndsTheLoadingToastAndAVideoDoesNot) {
+TEST_F(AdsTest, AnInterstitialThatStartsOrIsMissingEndsTheLoadingToastAndAVideoOnceClosed) {
   // A bar with nothing to show but its time.
   Make<ui::UIToast>([](ui::UIToast& bar) {
     bar.mainTransform = bar.contentStartPos = bar.node;
@@ -242,8 +242,9 @@ TEST_F(AdsTest, AnInterstitialThatStartsOrIsMissingEndsTheLoadingToastAndAVideoD
   AdsManager::ShowVideoReward({}, "Continue", "a");
   mediation->onRewarded("Continue");
   Step();
-  EXPECT_GT(toastTime(), 0);
+  EXPECT_GT(toastTime(), 0) << "The video is still on screen";
   mediation->onRewardedClosed();
+  EXPECT_EQ(toastTime(), 0);
   mediation->rewardedAvailable = false;
   AdsManager::ShowVideoReward({}, "Continue", "a");
   EXPECT_GT(toastTime(), 0);

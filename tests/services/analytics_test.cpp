@@ -1,6 +1,7 @@
 #include "engine/app/job.h"
 
 #include "core/debug/debug_mode.h"
+#include "data/profile/user_analysic.h"
 #include "services/services_test.h"
 #include "ui/root/ui_manager.h"
 
@@ -219,15 +220,20 @@ TEST_F(AnalyticsTest, NamesAndValuesAreEncoded) {
 }
 
 TEST_F(AnalyticsTest, APropertyBeforeStartUpIsDroppedForGood) {
-  const int warned = Logged("[Firebase] AnalyticStatus: Initialing");
+  // The profile's properties reach the wrapper as the scene connects them.
+  data::UserAnalysic::OnUserProperty.Add(
+      *app, [](const std::string& title, const std::string& value) {
+        FirebaseHelper::SetUser(title, std::optional<std::string>(value));
+      });
+  const auto warnings = [this] { return Logged("[Firebase] AnalyticStatus: Initialing"); };
+  const int warned = warnings();
   data::DataManager::UserData()->SetSession(data::DataManager::UserData()->Session() + 1);
-  EXPECT_EQ(Logged("[Firebase] AnalyticStatus: Initialing"), warned + 1)
-      << "The profile's Session property is refused with a warning";
-  FirebaseHelper::SetUser("Session", std::optional<std::string>("1"));
+  EXPECT_EQ(warnings(), warned + 1) << "The profile's Session property is refused with a warning";
   FirebaseHelper::SetUser("Session", std::optional<std::string>());
+  EXPECT_EQ(warnings(), warned + 2) << "So is a property without a value";
   FirebaseHelper::AnalyticStatus = FirebaseStatus::Initialized;
   FirebaseHelper::SetUser("Session", std::optional<std::string>());
-  EXPECT_THAT(sdk->properties, IsEmpty());
+  EXPECT_THAT(sdk->properties, IsEmpty()) << "Nothing is sent later, and no value is made up";
 }
 
 TEST_F(AnalyticsTest, RemoteValuesAreTypedAndMissingKeysHaveTheirMarks) {
