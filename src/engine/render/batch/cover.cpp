@@ -115,10 +115,10 @@ void Subtract(std::vector<PixelArea>& areas, const PixelArea& hole) {
       for (std::size_t j = i + 1; j < left.size() && !merged; ++j) {
         const PixelArea& a = left[i];
         const PixelArea& b = left[j];
-        const bool column = a.min.x == b.min.x && a.max.x == b.max.x &&
-                            (a.max.y == b.min.y || b.max.y == a.min.y);
-        const bool row = a.min.y == b.min.y && a.max.y == b.max.y &&
-                         (a.max.x == b.min.x || b.max.x == a.min.x);
+        const bool column =
+            a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || b.max.y == a.min.y);
+        const bool row =
+            a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || b.max.x == a.min.x);
         if (column || row) {
           left[i] = {glm::min(a.min, b.min), glm::max(a.max, b.max)};
           left.erase(left.begin() + static_cast<std::ptrdiff_t>(j));

@@ -147,9 +147,8 @@ void WorldBatcher::LeaveOutClear(const TexturePtr& texture) {
     }
     // The corner at the least x and y, and the one opposite, give the texture's direction.
     const auto at = [&](Vec2 point) {
-      return std::find_if(corners.begin(), corners.end(), [&](const FlatVertex& vertex) {
-        return Vec2(vertex.position) == point;
-      });
+      return std::find_if(corners.begin(), corners.end(),
+                          [&](const FlatVertex& vertex) { return Vec2(vertex.position) == point; });
     };
     const FlatVertex& low = *at(place.Min());
     const FlatVertex& high = *at(place.Max());

@@ -135,7 +135,8 @@ void GlTexture::NoteCoverage(std::span<const std::uint8_t> rows, const PixelArea
   for (int by = area.min.y / block; by * block < area.max.y; ++by) {
     for (int bx = area.min.x / block; bx * block < area.max.x; ++bx) {
       // A block cut by the edge of the area keeps its pixels beyond it unknown.
-      const PixelArea inside{Pixels(bx, by) * block, glm::min(Pixels(bx + 1, by + 1) * block, size)};
+      const PixelArea inside{Pixels(bx, by) * block,
+                             glm::min(Pixels(bx + 1, by + 1) * block, size)};
       bool opaque = inside.min.x >= area.min.x && inside.max.x <= area.max.x &&
                     inside.min.y >= area.min.y && inside.max.y <= area.max.y;
       bool clear = opaque;
@@ -147,8 +148,9 @@ void GlTexture::NoteCoverage(std::span<const std::uint8_t> rows, const PixelArea
           clear = clear && alpha == 0;
         }
       }
-      blocks[static_cast<std::size_t>(by) * blockCount.x + bx] =
-          opaque ? Coverage::Opaque : clear ? Coverage::Clear : Coverage::Mixed;
+      blocks[static_cast<std::size_t>(by) * blockCount.x + bx] = opaque  ? Coverage::Opaque
+                                                                 : clear ? Coverage::Clear
+                                                                         : Coverage::Mixed;
     }
   }
 }

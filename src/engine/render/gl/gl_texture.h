@@ -25,7 +25,8 @@ class GlTexture {
   /// Storage for the whole of `source`, filled from it.
   void Make(Texture& source);
   void Upload(const Texture& source, const PixelArea& area);
-  /// Notes the blocks of `area`, whose rows start at those of a block, from these premultiplied rows.
+  /// Notes the blocks of `area`, whose rows start at those of a block, from these premultiplied
+  /// rows.
   void NoteCoverage(std::span<const std::uint8_t> rows, const PixelArea& area);
 
   GlObject texture{GlObject::Kind::Texture};

@@ -12,7 +12,8 @@ void SetClip(const std::optional<Rect>& clip, const Pass& pass, const PixelArea&
   Switch(GL_SCISSOR_TEST, clip || limit);
   if (!clip && !limit) return;
   PixelArea area = limit.value_or(viewport);
-  if (clip) area = Overlap(area, PixelMapping{pass.projection * pass.view, viewport}.Clipped(*clip));
+  if (clip)
+    area = Overlap(area, PixelMapping{pass.projection * pass.view, viewport}.Clipped(*clip));
   glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
 }
 
