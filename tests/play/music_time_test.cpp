@@ -5,6 +5,7 @@
 #include "data/statistics/game_statistics.h"
 #include "driver/steering_bot.h"
 #include "engine/app/time.h"
+#include "music/players/music_manager.h"
 #include "play/play_test.h"
 
 namespace nutmeg::test {
@@ -44,6 +45,24 @@ class MusicTime : public PlayTest {
         "the run to go on", 300);
   }
 };
+
+TEST_F(MusicTime, FromTheFirstTouchTheMusicIsHeardWhereTheClockIsAtEveryFrameRate) {
+  // The headless device has no delay of its own, so the latency setting is a player's choice here.
+  for (const int framesPerSecond : {30, 60, 144, 165}) {
+    for (const float latency : {0.f, 0.04f}) {
+      SCOPED_TRACE(testing::Message() << framesPerSecond << " fps, latency " << latency);
+      options.framesPerSecond = framesPerSecond;
+      Launch();
+      music::MusicManager::latency = latency;
+      SteeringBot::Start(*game);
+      Until(GameState::Play, 30);
+      std::vector<double> offsets;
+      PlayNoting(offsets, [&] { return offsets.size() > 3U * framesPerSecond; });
+      // The music is played ahead by the latency, to be heard on time after the device's delay.
+      EXPECT_LE(WorstAgainst(offsets, latency), 0.0005);
+    }
+  }
+}
 
 class AContinue : public MusicTime, public testing::WithParamInterface<double> {};
 
