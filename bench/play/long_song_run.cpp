@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "core/state/game_state_manager.h"
 #include "driver/practice.h"
@@ -31,9 +32,8 @@ struct Moment {
   float share;
   Stop stop;
 };
-constexpr Moment moments[] = {{0.08f, Stop::Pause},  {0.17f, Stop::Pause},
-                              {0.25f, Stop::Background}, {0.35f, Stop::Loss},
-                              {0.5f, Stop::Pause},   {0.65f, Stop::Loss},
+constexpr Moment moments[] = {{0.08f, Stop::Pause}, {0.17f, Stop::Pause}, {0.25f, Stop::Background},
+                              {0.35f, Stop::Loss},  {0.5f, Stop::Pause},  {0.65f, Stop::Loss},
                               {0.8f, Stop::Pause}};
 
 /// Seconds that a pause, and the result of a loss, last.
@@ -141,7 +141,10 @@ void LongSongRun::Touch() {
 void LongSongRun::OnLateUpdate() {
   const auto* run = GameCoreManager::instance.Get();
   const AudioSource* music = MusicManager::AudioSourceReal();
-  if (State() != GameState::Play || !run || !music) return;
+  // In the frame that play begins or goes on, the mixer is handed the music only after this.
+  if (!std::exchange(wasPlaying, State() == GameState::Play) || !wasPlaying || !run || !music) {
+    return;
+  }
   const Mixer& mixer = App::Current().Get<Mixer>();
   const std::optional<double> lead = mixer.Lead();
   const double putOut = static_cast<double>(music->HeardPosition()) + Audio::OutputLatency();

@@ -15,8 +15,8 @@ music::NoteList NotesAlong(float songSeconds);
 
 /// Plays a practice run of a long song by itself in the tap mode, as a player would who pauses now
 /// and then, leaves for another app once, and loses twice and continues. In every frame of play it
-/// measures what is heard against the run clock. For any host; the scene must hold the practice
-/// field.
+/// measures the music that the mixer puts out for the frame's moment, which the device plays after
+/// its delay, against the run clock. For any host; the scene must hold the practice field.
 class LongSongRun final : public Component {
  public:
   AudioClipPtr song;
@@ -48,6 +48,7 @@ class LongSongRun final : public Component {
   bool isHeld = false;
   int continues = 0;
   bool isOver = false;
+  bool wasPlaying = false;
   int frames = 0;
   float reached = 0;
   double mostAhead = 0;

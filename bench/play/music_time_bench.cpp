@@ -1,8 +1,10 @@
 // The music against the run clock over a song of four minutes, with pauses, a trip to the
 // background and two continues: on the headless host at several frame rates, and in a real window.
 
-#include <csignal>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "driver/driver.h"
 #include "driver/practice.h"
@@ -49,12 +51,11 @@ void ReportRun(benchmark::State& state, const LongSongRun& run) {
 void LongSongHeadless(benchmark::State& state) {
   host::TemporaryFolder dataFolder;
   const auto framesPerSecond = static_cast<int>(state.range(0));
-  LongSongRun* run = nullptr;
-  driver::Driver game({.dataFolder = dataFolder.Path(),
-                       .framesPerSecond = framesPerSecond,
-                       .buildScene = [&](const scene::GameOptions&) {
-                         run = &BuildLongSongRun(dataFolder);
-                       }});
+  Ref<LongSongRun> run;
+  driver::Driver game(
+      {.dataFolder = dataFolder.Path(),
+       .framesPerSecond = framesPerSecond,
+       .buildScene = [&](const scene::GameOptions&) { run = BuildLongSongRun(dataFolder); }});
   bool leaves = false;
   run->leaveForAMoment = [&leaves] { leaves = true; };
   constexpr double longestRun = 600;
@@ -69,8 +70,13 @@ void LongSongHeadless(benchmark::State& state) {
   }
   ReportRun(state, *run);
 }
-BENCHMARK(LongSongHeadless)->Arg(30)->Arg(60)->Arg(144)->Arg(165)->Iterations(1)->Unit(
-    benchmark::kSecond);
+BENCHMARK(LongSongHeadless)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(144)
+    ->Arg(165)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 /// Runs an xdotool command on the game's window.
 void ToWindow(const std::string& commands) {
