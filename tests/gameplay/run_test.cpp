@@ -139,16 +139,18 @@ TEST_F(Judgement, ATapDoesNothingFarOffAndMissesJustBeforeTheWindow) {
   EXPECT_EQ(host.vibrations, 1);
 }
 
-TEST_F(Judgement, InTheTapModeTheEndTargetIsAMissThatCostsAFifthOfThePerfects) {
+TEST_F(Judgement, InTheTapModeReachingTheEndCompletesTheRunWithItsAccuracy) {
   Start(GameControlType::Touch, Evenly(7, 0.5f));
+  // The tap at the end target itself is ignored.
   for (int i = 1; i <= 8; ++i) {
     PlayUntil(Road(i).Time());
     Tap();
   }
-  AwaitState(GameState::WaitGameOver);
-  EXPECT_EQ(Logged("ko touch: 8"), 1);
-  EXPECT_EQ(*GameStatistics::Accurate, 6 * 100 / 7);
-  EXPECT_EQ(GameStatistics::Perfect(), 0);
+  AwaitState(GameState::WaitComplete);
+  EXPECT_EQ(Logged("ko touch"), 0);
+  EXPECT_EQ(*GameStatistics::Accurate, 100);
+  EXPECT_EQ(GameStatistics::Perfect(), 7);
+  EXPECT_EQ(GameStatistics::Stars(), 3);
 }
 
 TEST_F(Judgement, AHitIsPerfectOrNormalAndLeftOrRightByWhereTheFootballerIs) {

@@ -182,5 +182,38 @@ TEST_F(Launch, ASongThatCannotBeDownloadedRollsBackWithABox) {
   UntilTappable("Play");
 }
 
+// The download stalls with the bar still low: on a slow machine the bar's catching up must not
+// be taken for the stall, which is reported as such.
+TEST_F(Launch, ASongWhoseDownloadStallsRollsBackWithItsBoxOnASlowMachine) {
+  options.framesPerSecond = 10;
+  server.Stall("/stalled.mp3", std::string(64, 'x'), /*tellsLength=*/false);
+  ArrangeStageList("/stalled.mp3", "/stalled.mid");
+  LaunchToMenu();
+  PlayTheSong();
+  UntilShown("Oops...!", 30);
+  EXPECT_TRUE(Shows("took too long"));
+  Until(GameState::Idle);
+  Tap("Ok");
+  UntilTappable("Play");
+}
+
+// The limit still holds for a load that does not answer, with no box, as the download's own
+// time-out would come later.
+TEST_F(Launch, NotesThatDoNotComeRollBackAfterFiveSecondsOnASlowMachine) {
+  options.framesPerSecond = 10;
+  ArrangeSave([&](data::GameData&) {
+    server.Serve("/ode.mp3", *Resources::Read("tracks/ode_to_joy.mp3"));
+  });
+  server.Stall("/ode.mid", std::string(64, 'x'), /*tellsLength=*/false);
+  ArrangeStageList("/ode.mp3", "/ode.mid");
+  LaunchToMenu();
+  PlayTheSong();
+  Until([this] { return server.RequestCount("/ode.mid") == 1; }, "the notes to be asked for");
+  Wait(4.5);
+  EXPECT_EQ(State(), GameState::LoadGame);
+  Until(GameState::Idle);
+  EXPECT_FALSE(Shows("Oops...!"));
+}
+
 }  // namespace
 }  // namespace nutmeg::test

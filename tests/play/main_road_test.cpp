@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/catalogue/item_datas.h"
 #include "data/records/game_data.h"
 #include "data/store/data_manager.h"
 #include "driver/song_chooser.h"
 #include "driver/steering_bot.h"
 #include "play/play_test.h"
+#include "scene/game_scene.h"
 #include "screens/manager/game_ui_manager.h"
 #include "ui/panels/ui_animation.h"
 #include "ui/root/ui_manager.h"
@@ -162,6 +164,57 @@ TEST_F(MainRoad, PauseResumesWithTheKeyOrTheButtonAndCanReturnToTheMenu) {
   UntilTappable("Play");
 }
 
+TEST_F(MainRoad, InTheTapModeEverySongCanBeCompletedFlawlessly) {
+  options.game.control = scene::ControlMode::Tap;
+  ArrangeSave([](data::GameData&) { data::DataManager::StageDatas()->UnlockAll(); });
+  LaunchToMenu();
+  std::vector<std::string> songs;
+  // Less the slot for a song of the player's own.
+  for (const auto& song : Status().songs) {
+    if (!song.id.empty()) songs.push_back(song.id);
+  }
+  ASSERT_EQ(songs.size(), 12);
+  for (const std::string& id : songs) {
+    SCOPED_TRACE(id);
+    PlaySong(id);
+    CompleteRun();
+    // The stars of some runs open a gift on the result, to be opened and its item taken.
+    for (const char* step : {"OpenGift", "UseReward"}) {
+      Until([] { return CanTap("Restart") || CanTap("OpenGift") || CanTap("UseReward"); },
+            "the result", 20);
+      Settle();
+      if (CanTap(step)) Tap(step);
+    }
+    UntilResult();
+    const driver::Status result = Status();
+    EXPECT_EQ(result.stars, 3);
+    EXPECT_EQ(result.accuracy, 100);
+    EXPECT_TRUE(Shows("100%"));
+    Tap("Home");
+    Until(GameState::Idle);
+    const driver::Status menu = Status();
+    const auto& song = SongOf(menu, id);
+    EXPECT_EQ(song.stars, 3);
+    EXPECT_EQ(song.best, result.score);
+    const data::StagePtr stage = data::DataManager::StageDatas()->Find(id);
+    EXPECT_EQ(std::pair(stage->totalComplete, stage->totalFail), std::pair(1, 0));
+  }
+}
+
+// The loading is still on its way out when the run becomes ready: at 60 frames a second the bar is
+// full and the screen fading, at 10 it is still filling.
+TEST_F(MainRoad, APressInTheFirstFrameOfReadyStartsTheRun) {
+  for (const int framesPerSecond : {60, 10}) {
+    SCOPED_TRACE(framesPerSecond);
+    options.framesPerSecond = framesPerSecond;
+    LaunchToMenu();
+    PlaySong();
+    game->Down({270, 400});
+    EXPECT_EQ(State(), GameState::Play);
+    game->Up();
+  }
+}
+
 TEST_F(MainRoad, ARunLeftForAnotherAppWaitsPausedForThePlayer) {
   FinishFirstLaunch();
   PlaySong();
@@ -305,6 +358,21 @@ TEST_F(MainRoad, QuitOnlyWhenThePlayerConfirms) {
   Tap("Quit");
   Until([this] { return game->HasQuit(); }, "the game to quit");
 }
+
+/// A machine that draws only this many frames a second.
+class SlowMachine : public MainRoad, public testing::WithParamInterface<int> {};
+
+TEST_P(SlowMachine, PlaysTheFirstLaunchsSongAndOneFromTheMenu) {
+  options.framesPerSecond = GetParam();
+  FinishFirstLaunch();
+  EXPECT_EQ(SongOf(Status(), firstSong).stars, 3);
+  PlaySong("auld_lang_syne");
+  CompleteRun();
+  const driver::Status result = Status();
+  EXPECT_EQ(std::pair(result.stars, result.accuracy), std::pair(3, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainRoad, SlowMachine, testing::Values(10, 12));
 
 }  // namespace
 }  // namespace nutmeg::test

@@ -239,11 +239,13 @@ TEST_F(Runs, RunningIntoADefenderLoses) {
   EXPECT_EQ(defender->State(), core::ObjectState::HitEnemy);
 }
 
-TEST_F(Runs, InTheTapModeEveryTargetCanBeHitAndAnEarlyTapLoses) {
+TEST_F(Runs, InTheTapModeAFlawlessRunIsCompleteAndAnEarlyTapLoses) {
   Launch(30, 1, ControlMode::Tap);
   Start(hardestSong);
-  PlayUntil([&] { return GameStatistics::Perfect() == Targets(); });
-  EXPECT_EQ(State(), GameState::Play);
+  PlayToTheEnd();
+  EXPECT_EQ(State(), GameState::WaitComplete) << "At target " << field->run->NextRoadIndex();
+  EXPECT_EQ(GameStatistics::Perfect(), Targets());
+  EXPECT_EQ(Accuracy(), 100);
 
   Start(firstSong);
   SteeringBot::Stop(*driver);

@@ -118,12 +118,13 @@ std::string TestServer::Drip(const std::string& path, std::string body, int piec
   return Url(path);
 }
 
-std::string TestServer::Stall(const std::string& path, std::string body) {
-  state->RouteInPieces(path, std::move(body), 2, [this] {
+std::string TestServer::Stall(const std::string& path, std::string body, bool tellsLength) {
+  const auto wait = [this] {
     std::unique_lock lock(state->mutex);
     state->changed.wait(lock, [this] { return state->released || state->closing; });
     return state->released;
-  });
+  };
+  state->RouteInPieces(path, std::move(body), 2, wait, tellsLength);
   return Url(path);
 }
 

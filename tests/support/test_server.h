@@ -29,7 +29,7 @@ class TestServer {
   std::string Drip(const std::string& path, std::string body, int pieces, float seconds,
                    bool tellsLength = true);
   /// Sends the first half of the body and then nothing, until `Release`.
-  std::string Stall(const std::string& path, std::string body = "stalled");
+  std::string Stall(const std::string& path, std::string body = "stalled", bool tellsLength = true);
   /// Sends the first half of the body and closes the connection.
   std::string Drop(const std::string& path, std::string body = "dropped");
   std::string Redirect(const std::string& path, std::string location);

@@ -131,8 +131,18 @@ void GameCoreManager::LeavePreAction(const RoadController& piece) {
 
 void GameCoreManager::TouchHitBox(core::ObjectBase& touched) {
   // The remaining zones are still tested in the frame in which a run is lost.
-  if (controlType != GameControlType::Drag || !IsPlaying()) return;
-  if (const auto* piece = dynamic_cast<RoadController*>(&touched)) {
+  if (!IsPlaying()) return;
+  const auto* piece = dynamic_cast<RoadController*>(&touched);
+  if (controlType == GameControlType::Touch) {
+    // Taps play the targets; the footballer reaching the end, with every one of them played,
+    // completes the run as the hit box does in the drag mode. Leaving the end's window would
+    // otherwise count as missing it.
+    if (piece && piece->Index() == nextRoadIndex && piece->roadData->NoteType() == NoteType::END) {
+      GameStateManager::WaitComplete();
+    }
+    return;
+  }
+  if (piece) {
     UserActionHandle();
     if (piece->roadData->NoteType() == NoteType::END) GameStateManager::WaitComplete();
   } else if (const auto* defender = dynamic_cast<EnemyController*>(&touched)) {

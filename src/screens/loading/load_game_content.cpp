@@ -66,6 +66,15 @@ void LoadGameContent::OnCreate() {
   instance = this;
   notes.clear();
   data::FileExtend::OnProcessChanged.Add(*this, &LoadGameContent::ShowDownload);
+  GameStateManager::OnStateChanged.Add(*this, &LoadGameContent::UncoverPitch);
+}
+
+// The run waits for its first touch from the frame in which it is ready, while the bar may still
+// be filling and the screen fading out: what is left of the loading lets that touch through.
+void LoadGameContent::UncoverPitch(GameState current, GameState /*last*/) const {
+  if (current != GameState::Ready || !preparation.IsRunning()) return;
+  UIToast::Hide();
+  UILoadGame::LetPressesThrough(true);
 }
 
 void LoadGameContent::ShowDownload(float progress) const {
@@ -117,10 +126,8 @@ Routine LoadGameContent::LoadSong(data::StagePtr stage) {
   };
   co_await MusicManager::Load(take, stage->id, FirstOf(stage->Mp3Urls()), /*autoPlay=*/false,
                               /*downloadToPlay=*/true);
-  const auto isDone = [this] {
-    return loadAudioStatus != FileStatus::Download && UILoadGame::currentProcess >= songEnd;
-  };
-  co_await StepBarUntil(isDone, /*showsTips=*/false);
+  const auto hasAnswered = [this] { return loadAudioStatus != FileStatus::Download; };
+  co_await StepBarUntil(hasAnswered, songEnd, /*showsTips=*/false);
   Check(loadAudioStatus);
 }
 
@@ -132,10 +139,8 @@ Routine LoadGameContent::LoadNotes(data::StagePtr stage) {
     if (loadAudioStatus == FileStatus::Success) notes = list;
   };
   music::MidiHelper::Load(take, stage->id, FirstOf(stage->MidUrls()), stage->midiType);
-  const auto isDone = [this] {
-    return loadMidiStatus != FileStatus::Download && UILoadGame::currentProcess >= notesEnd;
-  };
-  co_await StepBarUntil(isDone, /*showsTips=*/true);
+  const auto hasAnswered = [this] { return loadMidiStatus != FileStatus::Download; };
+  co_await StepBarUntil(hasAnswered, notesEnd, /*showsTips=*/true);
   Check(loadMidiStatus);
 }
 
@@ -145,22 +150,23 @@ Routine LoadGameContent::StartRun() {
   isOnCourse = audioClip && !notes.empty() && GameStateManager::CurrentState() != GameState::Idle;
   if (!isOnCourse) co_return;
   GameStateManager::Init();
-  const auto isDone = [] {
-    return GameStateManager::CurrentState() != GameState::Init && UILoadGame::currentProcess >= 1;
-  };
-  co_await StepBarUntil(isDone, /*showsTips=*/false);
+  const auto hasAnswered = [] { return GameStateManager::CurrentState() != GameState::Init; };
+  co_await StepBarUntil(hasAnswered, 1, /*showsTips=*/false);
 }
 
-Routine LoadGameContent::StepBarUntil(std::function<bool()> isDone, bool showsTips) {
+// Only the time that the load itself takes counts toward the limit. The bar, a percent a frame,
+// may take longer than that to catch up on a slow machine, but it always does.
+Routine LoadGameContent::StepBarUntil(std::function<bool()> hasAnswered, float barEnd,
+                                      bool showsTips) {
   float waited = 0;
-  while (!isDone()) {
+  while (!hasAnswered() || UILoadGame::currentProcess < barEnd) {
     if (GameStateManager::CurrentState() == GameState::Idle || waited >= waitLimit) {
       isOnCourse = false;
       co_return;
     }
     if (showsTips) KeepTipShown();
     UILoadGame::Step();
-    waited += Time::Delta();
+    if (!hasAnswered()) waited += Time::Delta();
     co_await NextFrame();
   }
 }

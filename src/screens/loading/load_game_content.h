@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/game_state.h"
 #include "data/files/file_status.h"
 #include "data/records/stage_data.h"
 #include "engine/audio/audio_clip.h"
@@ -44,9 +45,11 @@ class LoadGameContent final : public Component {
   Routine LoadSong(data::StagePtr stage);
   Routine LoadNotes(data::StagePtr stage);
   Routine StartRun();
-  Routine StepBarUntil(std::function<bool()> isDone, bool showsTips);
+  /// Steps the bar until the load has answered and the bar has reached `barEnd`.
+  Routine StepBarUntil(std::function<bool()> hasAnswered, float barEnd, bool showsTips);
   void Check(data::FileStatus status);
 
+  void UncoverPitch(core::GameState current, core::GameState last) const;
   void ShowTip() const;
   void KeepTipShown() const;
   void ShowDownload(float progress) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/canvas.h"
 
 namespace nutmeg::screens {
 namespace {
@@ -41,8 +42,13 @@ void UILoadGame::Process(float start, float end, float process, const std::strin
 void UILoadGame::Init(bool show, Action actionOnDone) {
   if (!show) return instance->anim->Hide(std::move(actionOnDone));
   Scale(instance->node, 1.f, growTime);
+  LetPressesThrough(false);
   ResetView();
   instance->anim->Show({}, std::move(actionOnDone), /*playback=*/true);
+}
+
+void UILoadGame::LetPressesThrough(bool through) {
+  instance->node.GetOrAdd<CanvasGroup>().blocksPointer = !through;
 }
 
 void UILoadGame::ResetView() {

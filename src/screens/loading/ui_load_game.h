@@ -30,6 +30,8 @@ class UILoadGame final : public Component {
   static void Init(bool show, Action actionOnDone = {});
   static void ResetView();
   static void Hide() { Init(false); }
+  /// Whether presses go through the screen to what lies behind it. Each show stops them again.
+  static void LetPressesThrough(bool through);
   /// Runs the progress back to 0. With `autoHide` it then hides the screen, and reports.
   static Routine DoRollBack(Action actionOnDone, bool autoHide, std::string status = {});
 

@@ -75,7 +75,11 @@ void UIToast::Show(const std::string& mes, SpritePtr icon, ToastType type, float
   instance->Present(Trim(SplitAtSentences(mes, instance->maxLengthToSplit)), type);
 }
 
-void UIToast::Hide(bool /*active*/) { elapsedTime = 0; }
+void UIToast::Hide(bool /*active*/) {
+  elapsedTime = 0;
+  // At once, not when the countdown next looks: a press in the same frame must get through.
+  if (instance && instance->deActive) instance->deActive->SetActive(false);
+}
 
 void UIToast::Close() {
   if (*toastType != ToastType::Loading) Hide();

@@ -51,7 +51,7 @@ class UIToast final : public Component {
   static void ShowLoading(const std::string& mes, float timeAutoHide, SpritePtr icon = {});
   /// An `icon` takes the place of the kind's own, and of its sound.
   static void Show(const std::string& mes, SpritePtr icon, ToastType type, float timeAutoHide);
-  /// Ends the toast's time. The flag changes nothing.
+  /// Ends the toast's time, and its blocking. The flag changes nothing.
   static void Hide(bool active = true);
 
   // Null without a bar.
