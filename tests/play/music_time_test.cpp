@@ -109,7 +109,6 @@ TEST_F(MusicTime, TheResultOfAnEarlyLossTakesATapAsSoonAsItsButtonsShow) {
     Until(GameState::GameOver, 30);
     SteeringBot::Stop(*game);
     UntilShown("Restart");  // Home comes with it.
-    game->Step();           // In which the result's toast lets go.
     game->Tap(button);      // Throws while anything covers it.
     Until(leadsTo, 20);
     EXPECT_EQ(Time::Scale(), 1) << "The slow motion of the loss is over";
