@@ -36,7 +36,7 @@ void BuildGame(Node& root, const GameOptions& options) {
   PlayField& field = BuildPlayField(root, ControlTypeOf(options.control));
   ConnectRun(field, managers);
   DressShopItems(field);
-  ui::UIManager& uiRoot = BuildUiRoot(root);
+  ui::UIManager& uiRoot = BuildUiRoot(root, options.services.settings);
   Node& ui = uiRoot.node;
   auto& screens = root.AddChild("Screens").Add<screens::GameUIManager>();
 

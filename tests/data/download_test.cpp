@@ -117,10 +117,22 @@ TEST_F(DownloadTest, AStallTimesOutAfterTenSecondsOfScaledTime) {
 }
 
 TEST_F(DownloadTest, ASlowDownloadThatKeepsMovingIsNeverTimedOut) {
-  Time::SetScale(10);  // The pieces come half a second apart, and take 15 s in all.
-  const std::string url = server.Drip("/a.mid", std::string(300, 'x'), 30, 0.05f, false);
+  // Ten pieces, each 7 s of scaled time after the last: 63 s in all, against a limit of 8.
+  const std::string url = server.Paced("/a.mid", std::string(300, 'x'), 10, false);
+  float progress = 0;
+  FileExtend::OnProcessChanged.Add(*app, [&](float value) { progress = value; });
   Reports<std::string> path;
-  Run(FileExtend::DODownload(path.Callback(), url, "a.mid", 8));
+  const RoutineHandle run =
+      files.StartRoutine(FileExtend::DODownload(path.Callback(), url, "a.mid", 8));
+  for (float seen = 0; run.IsRunning(); seen = progress) {
+    // Time stands still while a piece travels, so that how fast the machine is does not count.
+    Time::SetScale(0);
+    ASSERT_TRUE(RunUntil([&] { return progress != seen || !run.IsRunning(); }, 60));
+    if (!run.IsRunning()) break;
+    Time::SetScale(60);  // A second a frame.
+    Step(7);
+    server.Next();
+  }
   EXPECT_EQ(path.Only(), FileStatus::Success);
   EXPECT_EQ(Files::ReadText(path.value), std::string(300, 'x'));
 }

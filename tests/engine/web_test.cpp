@@ -56,9 +56,10 @@ TEST_F(WebTest, ADownloadShowsProgressAndAppearsOnlyWhenWhole) {
   EXPECT_EQ(request.Error(), "");
   EXPECT_EQ(Files::ReadText(toFile.path), "0123456789");
 
-  const WebRequest unknownLength(server.Drip("/drip", std::string(600, 'x'), 600, 0.05f, false));
+  const WebRequest unknownLength(server.Paced("/paced", std::string(600, 'x'), 600, false));
   for (float seen = 0; seen < 3e-6f; seen = unknownLength.Progress()) {
-    ASSERT_TRUE(RunUntil([&] { return unknownLength.Progress() > seen; }));
+    ASSERT_TRUE(RunUntil([&] { return unknownLength.Progress() > seen; }, 60));
+    server.Next();
   }
   EXPECT_FALSE(unknownLength.IsDone());
 }

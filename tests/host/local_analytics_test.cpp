@@ -5,6 +5,7 @@
 #include "core/state/game_state_manager.h"
 #include "engine/base/text.h"
 #include "host/local/local_analytics.h"
+#include "host/local/services_config.h"
 #include "host/local_test.h"
 #include "services/analytics/firebase_helper.h"
 #include "support/test_server.h"
@@ -158,6 +159,22 @@ TEST_F(LocalAnalyticsTest, BadFilesOfTheDeviceGiveOneLineAndTheDefaults) {
   EXPECT_TRUE(RunUntil([this] { return Logged("push.json is not a push message") == 2; }, 10));
   EXPECT_EQ(Logged("services.json is not valid"), 1);
   EXPECT_EQ(Logged("secret-key"), 0);
+}
+
+TEST(ServicesJson, StoreAddressesHaveTheStoresAsDefaultsAndMustBeWebAddresses) {
+  const services::ServiceSettings defaults = host::ServicesConfig::Parse("{}").settings;
+  EXPECT_EQ(defaults.storeHostAndroid, "https://play.google.com");
+  EXPECT_EQ(defaults.storeHostIOS, "https://apps.apple.com");
+  const services::ServiceSettings set =
+      host::ServicesConfig::Parse(
+          R"({"storeHostAndroid": "https://store.example.com", "studioUrl": "https://example.com"})")
+          .settings;
+  EXPECT_EQ(set.storeHostAndroid, "https://store.example.com");
+  EXPECT_EQ(set.storeHostIOS, defaults.storeHostIOS);
+  EXPECT_EQ(set.studioUrl, "https://example.com");
+  for (const char* file : {R"({"storeHostIOS": "file:///etc"})", R"({"studioUrl": 3})"}) {
+    EXPECT_THROW(host::ServicesConfig::Parse(file), std::invalid_argument) << file;
+  }
 }
 
 }  // namespace

@@ -116,6 +116,19 @@ TEST_F(NoteFiles, AreDownloadedOnce) {
   EXPECT_TRUE(Files::Exists(dataFolder / "hit.mid"));
 }
 
+TEST_F(NoteFiles, ADownloadThatGivesNoNotesIsNotKept) {
+  test::TestServer server;
+  const std::string url = server.Serve("/notes", "MThd, then a proxy's page");
+  EXPECT_EQ(Load("hit", url), FileStatus::Exception);
+  EXPECT_FALSE(Files::Exists(dataFolder / "hit.mid"));
+
+  server.Serve("/notes", NoteFile({3, 4}));
+  EXPECT_EQ(Load("hit", url), FileStatus::Success);
+  EXPECT_THAT(TimesOf(notes), ElementsAre(0, 3, 4));
+  EXPECT_EQ(server.RequestCount("/notes"), 2);
+  expectedExceptions = 1;
+}
+
 TEST_F(NoteFiles, AFailedLoadGivesNoNotesAndKeepsThePreviousOnes) {
   WriteAsset("tracks/good.mid", NoteFile({3, 4}));
   WriteAsset("tracks/early.mid", NoteFile({1, 2}));
@@ -125,7 +138,7 @@ TEST_F(NoteFiles, AFailedLoadGivesNoNotesAndKeepsThePreviousOnes) {
 
   const std::tuple<std::string, FileStatus, std::string> cases[] = {
       {"missing", FileStatus::NotFound, "tracks/missing.mid"},
-      {"early", FileStatus::Exception, "[GetNotes]: Total: 0 Difficulty: Default"},
+      {"early", FileStatus::Exception, "[GetNotes]: Total: 2 Difficulty: Default"},
       {"empty", FileStatus::Exception, "[GetNotes] Ex: MidiTrack Null"},
       {"broken", FileStatus::Exception, "proper MIDI header"}};
   for (const auto& [id, status, message] : cases) {

@@ -58,8 +58,15 @@ TEST_F(SongCommands, ASongBecomesAPlayableChartOnItsOwnOnsets) {
 TEST_F(SongCommands, BadInputGetsOneLineAndAFailure) {
   Files::Write(folder / "text", "neither a song nor a note file");
   Files::Write(folder / "silence.mp3", test::Mp3Of(test::WavOf({.seconds = 3, .level = 0})));
-  for (const char* arguments : {"chart text", "chart missing", "onsets text", "notes text out.mid",
-                                "notes silence.mp3 out.mid"}) {
+  // What the game refuses as a player's song: under a minute, and notes only before the road
+  // begins, 3 s in.
+  Files::Write(folder / "short.mp3", test::Mp3Of(test::PluckedWav(59, 100, 1, 50)));
+  Files::Write(folder / "early.mp3", test::Mp3Of(test::PluckedWav(61, 13, 1.1f, 2.95f)));
+  ASSERT_TRUE(Run("onsets early.mp3"));
+  ASSERT_GT(Json::parse(out).at("onsets").size(), 11u) << "The strokes are heard";
+  for (const char* arguments :
+       {"chart text", "chart missing", "onsets text", "notes text out.mid",
+        "notes silence.mp3 out.mid", "notes short.mp3 out.mid", "notes early.mp3 out.mid"}) {
     EXPECT_FALSE(Run(arguments)) << arguments;
     EXPECT_THAT(errors, testing::MatchesRegex("nutmeg-tools: [^\n]+\n")) << arguments;
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/app/app.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -125,6 +126,18 @@ TEST_F(Diamonds, AVideosDiamondsFlyFromTheShopToTheCounter) {
   // The placeholder video plays for a few seconds first.
   Until([] { return Status().coins > diamonds; }, "the video's reward", 10);
   ExpectAFlightOf(Status().coins - diamonds, diamonds);
+}
+
+TEST_F(Diamonds, TheWaitForAVideoEndsWithTheVideo) {
+  LaunchToMenu();
+  Tap("Balls");
+  Settle();
+  Tap("Free diamonds");
+  Until([] { return App::Current().IsCovered(); }, "the video");
+  Until([] { return !App::Current().IsCovered(); }, "the end of the video");
+  Wait(0.5);
+  EXPECT_FALSE(Shows("Time to show ads... please wait!"));
+  EXPECT_TRUE(CanTap("Back")) << "Nothing stands in the way of a tap";
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ constexpr const char* song = "ode_to_joy";
 
 class Launch : public PlayTest {
  protected:
-  /// Remote values, as a flat object that the launch fetches.
-  void ArrangeRemoteValues(const json& values) {
-    const std::string url = server.Serve("/remote.json", values.dump());
-    ArrangeFile("services.json", json{{"remoteConfigUrl", url}}.dump());
+  /// Remote values, as a flat object that the launch fetches; `services` adds to services.json.
+  void ArrangeRemoteValues(const json& values, json services = json::object()) {
+    services["remoteConfigUrl"] = server.Serve("/remote.json", values.dump());
+    ArrangeFile("services.json", services.dump());
   }
   void ArrangePush(const json& data, const std::string& title = "A gift") {
     ArrangeFile("push.json",
@@ -77,15 +77,25 @@ TEST_F(Launch, TheBackKeyOnTheUpdateBoxIsLater) {
   Until(GameState::Idle);
 }
 
-TEST_F(Launch, UpdateLeavesTheGameOnItsSplash) {
-  ArrangeRemoteValues({{"suggestUpdateVersion", 2000000000}});
-  ArrangeSave();
-  PlayTest::Launch();
-  UntilShown("New version avaiable!", 20);
-  Tap("Update");
-  Wait(3);
-  EXPECT_EQ(State(), GameState::LoadMain);
-  EXPECT_TRUE(Shows("Play the beautiful beat"));
+TEST_F(Launch, UpdateOpensTheStorePageAndStaysOnTheSplashWithTheBoxUntilLater) {
+  for (const std::string store : {"", "https://store.example.com"}) {
+    SCOPED_TRACE(store);
+    ArrangeRemoteValues({{"suggestUpdateVersion", 2000000000}},
+                        store.empty() ? json::object() : json{{"storeHostAndroid", store}});
+    ArrangeSave();
+    PlayTest::Launch();
+    UntilShown("New version avaiable!", 20);
+    Tap("Update");
+    Wait(3);
+    const std::string page = store.empty() ? "https://play.google.com" : store;
+    EXPECT_THAT(game->host.openedUrls,
+                testing::ElementsAre(page + "/store/apps/details?id=com.tarvik.test"));
+    EXPECT_EQ(State(), GameState::LoadMain);
+    EXPECT_TRUE(Shows("Play the beautiful beat"));
+    EXPECT_TRUE(Shows("New version avaiable!")) << "The player is not left on the splash";
+    Tap("Later");
+    Until(GameState::Idle);
+  }
 }
 
 TEST_F(Launch, RemoteValuesReachTheSettingsButThoseThatDoNotParseLeaveThem) {
@@ -95,13 +105,19 @@ TEST_F(Launch, RemoteValuesReachTheSettingsButThoseThatDoNotParseLeaveThem) {
   const int adsAfter = settings()->timePlayToShowAds;
   const float levelMin = settings()->gameLevelMin;
 
+  // The fetched values are cached, so one launch tells it all: a word and a number too large
+  // for a float.
   ArrangeRemoteValues({{"timePlayToShowAds", "soon"},
-                       {"gameLevelMin", "low"},
+                       {"gameLevelMin", "1" + std::string(60, '0')},
+                       {"gameLevelMax", "7.5"},
+                       {"notiLocalHappyTime", 19},
                        {"timePlayReduceToShowAds", 7},
                        {"ABTesting", ""}});
   LaunchToMenu();
   EXPECT_EQ(settings()->timePlayToShowAds, adsAfter);
   EXPECT_EQ(settings()->gameLevelMin, levelMin);
+  EXPECT_EQ(settings()->gameLevelMax, 7.5f) << "The values after a bad one are copied too";
+  EXPECT_EQ(settings()->notiLocalHappyTime, 19);
   EXPECT_EQ(settings()->timePlayReduceToShowAds, 7);
   EXPECT_FALSE(data::DataManager::UserData()->ABTesting().empty()) << "An empty group is no group";
 }
@@ -169,6 +185,25 @@ TEST_F(Launch, ARemoteSongDownloadsOncePlaysAndPlaysAgainOffline) {
   PlayTheSong();
   StartRun();
   EXPECT_EQ(server.RequestCount("/ode.mp3"), 1) << "The second run plays from the cache";
+}
+
+TEST_F(Launch, ADamagedNoteFileIsNotKeptAndComesAgainOnceTheHostServesItRight) {
+  ServeTheSong("/ode.mp3", "/ode.mid");
+  server.Serve("/ode.mid", "MThd, then a proxy's page about the weather");
+  ArrangeStageList("/ode.mp3", "/ode.mid");
+  LaunchToMenu();
+  PlayTheSong();
+  UntilShown("ERROR #Exception", 20);
+  Until(GameState::Idle);
+  Tap("Ok");
+
+  server.Serve("/ode.mid", *Resources::Read("tracks/ode_to_joy.mid"));
+  expectedExceptions = 1;  // The reader's, logged.
+  Relaunch();
+  PlayTheSong();
+  Until(GameState::Ready, 30);
+  EXPECT_EQ(Status().stage, song);
+  EXPECT_EQ(server.RequestCount("/ode.mid"), 2);
 }
 
 TEST_F(Launch, ASongThatCannotBeDownloadedRollsBackWithABox) {

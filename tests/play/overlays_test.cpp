@@ -23,7 +23,7 @@ void BuildOverlays(const scene::GameOptions& /*options*/) {
   Template("Overlays", [](Node& root) {
     root.Add<AudioSource>();
     root.Add<music::SoundManager>();
-    Node& top = scene::BuildUiRoot(root).node;
+    Node& top = scene::BuildUiRoot(root, {}).node;
     scene::BuildMessageBox(top);
     scene::BuildToastBar(top);
   }).Instantiate(Scene::Root());

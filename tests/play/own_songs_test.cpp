@@ -135,6 +135,9 @@ TEST_F(OwnSongs, ABadFileIsRefusedWithItsMessageAndChangesNothing) {
       {FileOf("Short One.mp3", Mp3Of(WavOf({.seconds = 59, .hertz = 330}))),
        "Something wrong... fail"},
       {FileOf("Quiet One.mp3", Mp3Of(WavOf(silence))), "Something wrong... try another song!"},
+      // Plenty of notes, all before the road begins at 3 s.
+      {FileOf("Early One.mp3", Mp3Of(PluckedWav(61, 13, 1.1f, 2.95f))),
+       "Something wrong... try another song!"},
       {FileOf("Letter.mp3", Bytes{'D', 'e', 'a', 'r', ' ', 'a', 'l', 'l'}),
        "Something wrong... fail"},
       {MusicFile(".mp3"), "Something wrong... try another song!"},

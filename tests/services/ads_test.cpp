@@ -1,9 +1,12 @@
 #include <functional>
 
 #include "engine/app/time.h"
+#include "engine/audio/audio_source.h"
+#include "music/players/music_manager.h"
 #include "services/ads/ad_pause.h"
 #include "services/ads/ads_banner_area.h"
 #include "services/services_test.h"
+#include "support/test_sounds.h"
 #include "ui/toasts/ui_toast.h"
 
 namespace nutmeg::services {
@@ -167,6 +170,43 @@ TEST_F(AdsTest, EachFormatSubscribesOnceHoweverItIsSetUp) {
   EXPECT_EQ(data::DataManager::UserData()->TotalAdRewarded(), 1);
 }
 
+TEST_F(AdsTest, TheMusicFallsSilentForAnAdAndGoesOnWhereItWas) {
+  Make<music::MusicManager>({}, "Music");
+  AudioSource& music = *music::MusicManager::AudioSourceReal();
+  music.SetClip(test::ClipOf({.seconds = 30}));
+  music.Play();
+  InitAds();
+  const auto loudness = [this] { return test::Peak(host.Sound()); };
+  ASSERT_GT(loudness(), 0.1f);
+
+  for (const bool rewarded : {true, false}) {
+    SCOPED_TRACE(rewarded ? "a video" : "an interstitial");
+    AdsManager::SetLastTimeShowAd(Time::LocalNow().AddSeconds(-100));
+    rewarded ? AdsManager::ShowVideoReward({}, "Continue", "a")
+             : AdsManager::ShowInterstitial({}, "Result", "a");
+    RunFor(0.5f);  // The mixer fades out over a few frames.
+    const float at = music.HeardPosition();
+    Step(30);
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_EQ(loudness(), 0);
+    EXPECT_EQ(music.HeardPosition(), at);
+
+    rewarded ? mediation->onRewardedClosed() : mediation->onInterstitialClosed();
+    RunFor(0.5f);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_GT(loudness(), 0.1f);
+    EXPECT_NEAR(music.HeardPosition(), at + 0.5f, 0.1f) << "It goes on where it stopped";
+  }
+
+  // Music that the player had paused stays paused after an ad.
+  music.Pause();
+  AdsManager::ShowVideoReward({}, "Continue", "a");
+  mediation->onRewardedClosed();
+  RunFor(0.5f);
+  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_EQ(loudness(), 0);
+}
+
 TEST_F(AdsTest, AFailedLoadResumesOnlyWhatAnAdPaused) {
   InitAds();
   Time::SetScale(0.25f);
@@ -227,7 +267,7 @@ TEST_F(AdsTest, TheInterstitialRetriesAreRefilledByAReadyAdANotReadyRequestOrARe
   }
 }
 
-TEST_F(AdsTest, AnInterstitialThatStartsOrIsMissingEndsTheLoadingToastAndAVideoDoesNot) {
+TEST_F(AdsTest, AnInterstitialThatStartsOrIsMissingEndsTheLoadingToastAndAVideoOnceClosed) {
   // A bar with nothing to show but its time.
   Make<ui::UIToast>([](ui::UIToast& bar) {
     bar.mainTransform = bar.contentStartPos = bar.node;
@@ -242,8 +282,9 @@ TEST_F(AdsTest, AnInterstitialThatStartsOrIsMissingEndsTheLoadingToastAndAVideoD
   AdsManager::ShowVideoReward({}, "Continue", "a");
   mediation->onRewarded("Continue");
   Step();
-  EXPECT_GT(toastTime(), 0);
+  EXPECT_GT(toastTime(), 0) << "The video is still on screen";
   mediation->onRewardedClosed();
+  EXPECT_EQ(toastTime(), 0);
   mediation->rewardedAvailable = false;
   AdsManager::ShowVideoReward({}, "Continue", "a");
   EXPECT_GT(toastTime(), 0);

@@ -1,6 +1,7 @@
 #include "engine/app/job.h"
 
 #include "core/debug/debug_mode.h"
+#include "data/profile/user_analysic.h"
 #include "services/services_test.h"
 #include "ui/root/ui_manager.h"
 
@@ -219,20 +220,29 @@ TEST_F(AnalyticsTest, NamesAndValuesAreEncoded) {
 }
 
 TEST_F(AnalyticsTest, APropertyBeforeStartUpIsDroppedForGood) {
+  // The profile's properties reach the wrapper as the scene connects them.
+  data::UserAnalysic::OnUserProperty.Add(
+      *app, [](const std::string& title, const std::string& value) {
+        FirebaseHelper::SetUser(title, std::optional<std::string>(value));
+      });
+  const auto warnings = [this] { return Logged("[Firebase] AnalyticStatus: Initialing"); };
+  const int warned = warnings();
   data::DataManager::UserData()->SetSession(data::DataManager::UserData()->Session() + 1);
-  EXPECT_GE(Logged("[Firebase] AnalyticStatus: Initialing"), 0);
-  FirebaseHelper::SetUser("Session", std::optional<std::string>("1"));
+  EXPECT_EQ(warnings(), warned + 1) << "The profile's Session property is refused with a warning";
   FirebaseHelper::SetUser("Session", std::optional<std::string>());
+  EXPECT_EQ(warnings(), warned + 2) << "So is a property without a value";
   FirebaseHelper::AnalyticStatus = FirebaseStatus::Initialized;
   FirebaseHelper::SetUser("Session", std::optional<std::string>());
-  EXPECT_THAT(sdk->properties, IsEmpty());
+  EXPECT_THAT(sdk->properties, IsEmpty()) << "Nothing is sent later, and no value is made up";
 }
 
 TEST_F(AnalyticsTest, RemoteValuesAreTypedAndMissingKeysHaveTheirMarks) {
-  sdk->values = {{"speed", "0.12"}, {"negative", "-0.5"}, {"exponent", "1e3"}, {"comma", "0,5"},
-                 {"blank", " 1"},   {"count", "42"},      {"empty", ""}};
+  sdk->values = {{"speed", "0.12"},   {"negative", "-0.5"},
+                 {"exponent", "1e3"}, {"comma", "0,5"},
+                 {"blank", " 1"},     {"count", "42"},
+                 {"empty", ""},       {"huge", "1" + std::string(60, '0')}};
   EXPECT_FLOAT_EQ(FirebaseHelper::RemoteGetValueFloat("speed"), 0.12f);
-  for (const char* key : {"negative", "exponent", "comma", "blank", "missing"}) {
+  for (const char* key : {"negative", "exponent", "comma", "blank", "missing", "huge"}) {
     EXPECT_EQ(FirebaseHelper::RemoteGetValueFloat(key), -9999) << key;
   }
   EXPECT_EQ(FirebaseHelper::RemoteGetValueInt("count"), 42);

@@ -73,6 +73,8 @@ struct TestServer::State {
   std::vector<Request> requests;
   bool released = false;
   bool closing = false;
+  /// Of each paced answer, how many pieces may follow the first.
+  int piecesLetGo = 0;
 };
 
 TestServer::TestServer() : state(std::make_unique<State>()) {
@@ -108,11 +110,13 @@ std::string TestServer::Serve(const std::string& path, const Bytes& body) {
   return Serve(path, std::string(body.begin(), body.end()));
 }
 
-std::string TestServer::Drip(const std::string& path, std::string body, int pieces, float seconds,
-                             bool tellsLength) {
-  const auto wait = [this, time = std::chrono::duration<double>(seconds)] {
+std::string TestServer::Paced(const std::string& path, std::string body, int pieces,
+                              bool tellsLength) {
+  const auto wait = [this, sent = std::make_shared<int>(0)] {
     std::unique_lock lock(state->mutex);
-    return !state->changed.wait_for(lock, time, [this] { return state->closing; });
+    const int piece = ++*sent;
+    state->changed.wait(lock, [&] { return state->piecesLetGo >= piece || state->closing; });
+    return !state->closing;
   };
   state->RouteInPieces(path, std::move(body), pieces, wait, tellsLength);
   return Url(path);
@@ -141,6 +145,12 @@ std::string TestServer::Redirect(const std::string& path, std::string location) 
 }
 
 void TestServer::Release() { state->Raise(state->released); }
+
+void TestServer::Next() {
+  const std::lock_guard lock(state->mutex);
+  ++state->piecesLetGo;
+  state->changed.notify_all();
+}
 
 std::vector<TestServer::Request> TestServer::Requests() const {
   const std::lock_guard lock(state->mutex);

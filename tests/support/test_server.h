@@ -25,9 +25,9 @@ class TestServer {
 
   std::string Serve(const std::string& path, std::string body, int status = 200);
   std::string Serve(const std::string& path, const Bytes& body);
-  /// Sends `pieces` equal pieces, `seconds` of real time apart, with or without the length ahead.
-  std::string Drip(const std::string& path, std::string body, int pieces, float seconds,
-                   bool tellsLength = true);
+  /// Sends the first of `pieces` equal pieces, and each further one when `Next` lets it, with or
+  /// without the length ahead. The test paces it, never the clock.
+  std::string Paced(const std::string& path, std::string body, int pieces, bool tellsLength = true);
   /// Sends the first half of the body and then nothing, until `Release`.
   std::string Stall(const std::string& path, std::string body = "stalled", bool tellsLength = true);
   /// Sends the first half of the body and closes the connection.
@@ -36,6 +36,8 @@ class TestServer {
 
   /// Lets every stalled answer finish, now and from now on.
   void Release();
+  /// Lets one more piece of each paced answer go.
+  void Next();
 
   /// All that were asked so far, in order.
   std::vector<Request> Requests() const;

@@ -46,6 +46,22 @@ Bytes WavOf(const Tone& tone) {
 
 AudioClipPtr ClipOf(const Tone& tone) { return AudioClip::FromBytes(WavOf(tone)); }
 
+Bytes PluckedWav(float seconds, int strokes, float from, float to) {
+  constexpr int rate = 44100;
+  constexpr double hertz = 440, level = 0.5, decay = 30;
+  std::vector<float> samples(static_cast<std::size_t>(seconds * rate));
+  for (int stroke = 0; stroke < strokes; ++stroke) {
+    const float at = strokes > 1 ? from + (to - from) * stroke / (strokes - 1) : from;
+    const auto start = static_cast<std::size_t>(at * rate);
+    for (std::size_t i = 0; i < rate / 8 && start + i < samples.size(); ++i) {
+      const double time = static_cast<double>(i) / rate;
+      samples[start + i] += static_cast<float>(
+          level * std::sin(2 * std::numbers::pi * hertz * time) * std::exp(-decay * time));
+    }
+  }
+  return WavOf(samples, rate);
+}
+
 Bytes Mp3Of(const Bytes& wav, const std::string& options) {
   const host::TemporaryFolder folder;
   Files::Write(folder / "in.wav", wav);

@@ -21,6 +21,8 @@ Bytes WavOf(std::span<const float> samples, int sampleRate = 44100, int channels
 /// A WAV file of a sine wave.
 Bytes WavOf(const Tone& tone);
 AudioClipPtr ClipOf(const Tone& tone);
+/// `seconds` of silence with a short pluck at each of `strokes` times, evenly from `from` to `to`.
+Bytes PluckedWav(float seconds, int strokes, float from, float to);
 /// Encodes a WAV file with the program lame, given these options.
 Bytes Mp3Of(const Bytes& wav, const std::string& options = "");
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "data/files/file_extend.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene.h"
 #include "makers/commands.h"
@@ -23,9 +24,6 @@ using data::FileStatus;
 using Json = nlohmann::ordered_json;
 
 constexpr float frameTime = 1.f / 60;
-
-/// A player's song must give more notes than this.
-constexpr int tooFewNotes = 10;
 
 struct Arguments {
   std::string input;
@@ -102,15 +100,27 @@ void PrintOnsets(const Arguments& given) {
   fmt::print("{}\n", Json{{"onsets", onsets}}.dump());
 }
 
+/// Applies the game's rules for a player's song: a minute of sound or more, and enough targets.
 void MakeNoteFile(const Arguments& given) {
   SongWorkshop workshop(given);
-  std::optional<std::string> written;
-  MidiCreator::CreatMidiFile([&](const std::string& path, FileStatus) { written = path; },
-                             ReadSong(given.input), tooFewNotes);
-  workshop.RunUntil([&] { return written.has_value(); });
-  workshop.ThrowLoggedError(given.input + " gives no note file");
-  Files::Write(given.output, Files::Read(*written).value());
-  fmt::print("Wrote {} notes to {}\n", MidiCreator::NoteDatas.size(), given.output);
+  const AudioClipPtr song = ReadSong(given.input);
+  if (song->Length() < data::FileExtend::minSongLength) {
+    throw std::runtime_error(fmt::format("{} lasts {:.1f} s; the game takes songs of {} s or more",
+                                         given.input, song->Length(),
+                                         data::FileExtend::minSongLength));
+  }
+  std::optional<NoteList> notes;
+  MidiHelper::GetNotesByClip([&](const NoteList& made, FileStatus) { notes = made; }, song);
+  workshop.RunUntil([&] { return notes.has_value(); });
+  if (!MidiCreator::MakesASong(*notes)) {
+    throw std::runtime_error(fmt::format("{} gives {} targets; the game needs more than {}",
+                                         given.input, MidiUtils::CountTargets(*notes),
+                                         MidiCreator::fewestTargets));
+  }
+  const std::string written = Files::InDataFolder("song.mid");
+  MidiUtils::ConvertToFileMidi(*notes, "song.mid");
+  Files::Write(given.output, Files::Read(written).value());
+  fmt::print("Wrote {} notes to {}\n", notes->size(), given.output);
 }
 
 void PrintDifficulty(const Arguments& given) {

@@ -37,6 +37,11 @@ void KeepBest(StageData& stage, const StageData& saved) {
   stage.isUnlocked |= saved.isUnlocked;
 }
 
+/// The makers' rule takes the picture "tracks/" + id, and that comes first. The game's own pictures
+/// are named id + "_thumb" (ode_to_joy_thumb.png beside ode_to_joy.mp3 and .mid), as the
+/// catalogue's `idThumb` has them, so that a resource name without its ending still means one
+/// song's sound and notes. Without the second name a validation would take every built-in song's
+/// thumbnail away.
 std::string ThumbnailOf(const std::string& id) {
   for (const std::string& name : {id, id + "_thumb"}) {
     if (Resources::Find("tracks/" + name, {".png"})) return name;

@@ -24,6 +24,22 @@ std::string TextOf(const nlohmann::json& document, const char* key) {
   return found->get<std::string>();
 }
 
+/// An http or https address, or nothing when the key is absent.
+std::string AddressOf(const nlohmann::json& document, const char* key) {
+  std::string address = TextOf(document, key);
+  if (!address.empty() && !IsWebAddress(address)) {
+    throw std::invalid_argument(std::string("\"") + key + "\" is not an http or https address");
+  }
+  return address;
+}
+
+/// Sets an address that the file gives, and keeps the default otherwise.
+void TakeAddress(const nlohmann::json& document, const char* key, std::string& setting) {
+  if (std::string address = AddressOf(document, key); !address.empty()) {
+    setting = std::move(address);
+  }
+}
+
 }  // namespace
 
 ServicesConfig ServicesConfig::Parse(const std::string& text) {
@@ -31,13 +47,13 @@ ServicesConfig ServicesConfig::Parse(const std::string& text) {
   if (!document.is_object()) throw std::invalid_argument("it is not a JSON object");
   ServicesConfig config;
   if (const std::string ads = TextOf(document, "ads"); !ads.empty()) config.ads = AdsOf(ads);
-  config.remoteConfigUrl = TextOf(document, "remoteConfigUrl");
-  if (!config.remoteConfigUrl.empty() && !IsWebAddress(config.remoteConfigUrl)) {
-    throw std::invalid_argument("\"remoteConfigUrl\" is not an http or https address");
-  }
+  config.remoteConfigUrl = AddressOf(document, "remoteConfigUrl");
   config.settings.adAppKey = TextOf(document, "adAppKey");
   config.settings.appOpenUnitId = TextOf(document, "appOpenUnitId");
   config.settings.leaderboardId = TextOf(document, "leaderboardId");
+  TakeAddress(document, "storeHostAndroid", config.settings.storeHostAndroid);
+  TakeAddress(document, "storeHostIOS", config.settings.storeHostIOS);
+  TakeAddress(document, "studioUrl", config.settings.studioUrl);
   return config;
 }
 

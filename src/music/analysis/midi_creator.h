@@ -15,6 +15,14 @@ class MidiCreator final : public Component {
  public:
   /// What it passes to `RhythmAnalyzer::Analyze`, in seconds.
   static constexpr float initialLength = 3;
+  /// A player's song must give a chart of more targets than this.
+  static constexpr std::size_t fewestTargets = 10;
+
+  /// Whether these notes make a player's song that can be played: they are counted as the chart
+  /// will keep them once they are written, so notes before the game begins do not count.
+  static bool MakesASong(const NoteList& notes) {
+    return MidiUtils::CountTargets(notes) > fewestTargets;
+  }
 
   /// When empty, the one on this node.
   Ref<RhythmAnalyzer> rhythmAnalyzer;

@@ -25,12 +25,14 @@ std::string FileName(const std::string& fileId, MidiType type) {
 NoteList ReadChart(const Bytes& bytes, MidiType type) {
   const MidiFile file = MidiFileReader::FromBytes(bytes);
   for (const MidiTrack& track : file.Tracks()) {
-    if (track.All<events::NoteOnEvent>().empty()) continue;
+    const std::size_t noteOns = track.All<events::NoteOnEvent>().size();
+    if (noteOns == 0) continue;
     NoteList chart = MidiUtils::ConvertMidiTo(track);
     const bool hasTargets = chart.size() > 1;
     if (hasTargets) return chart;
-    Log::Error(std::string("[GetNotes]: Total: 0 Difficulty: ") +
-               (type == MidiType::Local ? "Local" : "Default"));
+    // The file's notes, none of which the chart kept: all lie before the game begins.
+    Log::Error("[GetNotes]: Total: " + std::to_string(noteOns) +
+               " Difficulty: " + (type == MidiType::Local ? "Local" : "Default"));
     return {};
   }
   Log::Error("[GetNotes] Ex: MidiTrack Null");
@@ -66,8 +68,15 @@ Routine MidiHelper::DoLoadMidiResource(OnNotes actionOnDone, std::string fileId,
 
 Routine MidiHelper::DoLoadMidiOnline(OnNotes actionOnDone, std::string fileId, std::string fileUrl,
                                      MidiType midiType) {
-  return FileExtend::DOGet<Bytes>(ReadNotes(actionOnDone, midiType), fileUrl,
-                                  FileName(fileId, midiType));
+  const std::string fileName = FileName(fileId, midiType);
+  // A copy that gives no notes (a proxy's error page, a damaged file) would otherwise be read
+  // again at every try, and the song never played: without it, the next try downloads it anew.
+  const OnNotes dropUnreadable = [actionOnDone, fileName](const NoteList& notes,
+                                                          FileStatus status) {
+    if (status == FileStatus::Exception) FileExtend::Delete(FileExtend::FileNameToPath(fileName));
+    Notify(actionOnDone, notes, status);
+  };
+  return FileExtend::DOGet<Bytes>(ReadNotes(dropUnreadable, midiType), fileUrl, fileName);
 }
 
 Routine MidiHelper::DoLoadMidiLocal(OnNotes actionOnDone, std::string fileId, std::string fileUrl,

@@ -27,6 +27,10 @@ struct MidiUtils {
   /// Empty when the track has no note-on.
   static NoteList ConvertMidiTo(const MidiTrack& midi);
 
+  /// How many targets a chart of these notes would have, once written to a note file and read
+  /// back: the notes before the game's beginning, or too close to the one before, are dropped.
+  static std::size_t CountTargets(const NoteList& notes);
+
   /// Gives every note but the start note its type, in place.
   static const NoteList& UpdateNoteType(const NoteList& data);
 

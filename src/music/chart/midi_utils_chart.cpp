@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -84,17 +85,13 @@ void TypeLeftovers(const NoteList& notes, float unit) {
   }
 }
 
-}  // namespace
-
-NoteList MidiUtils::ConvertMidiTo(const MidiTrack& midi) {
-  const auto noteOns = midi.All<events::NoteOnEvent>();
-  if (noteOns.empty()) return {};
-
+/// The start note, then a note for each of these times that a chart keeps: from the game's
+/// beginning on, and far enough from the note before. Times are in file order.
+NoteList UntypedChart(std::span<const float> times) {
   const ChartSettings settings = ChartSettings::Current();
   NoteList chart{std::make_shared<NoteData>()};
   std::set<float> seen;
-  for (const events::NoteOnEvent* noteOn : noteOns) {
-    const float time = noteOn->atTime;
+  for (const float time : times) {
     if (!seen.insert(time).second) continue;
 
     NoteData& last = *chart.back();
@@ -105,9 +102,30 @@ NoteList MidiUtils::ConvertMidiTo(const MidiTrack& midi) {
           NoteData{.index = last.index + 1, .atTime = time, .deltaTimeWithPrev = gap}));
     }
   }
+  return chart;
+}
+
+}  // namespace
+
+NoteList MidiUtils::ConvertMidiTo(const MidiTrack& midi) {
+  const auto noteOns = midi.All<events::NoteOnEvent>();
+  if (noteOns.empty()) return {};
+
+  std::vector<float> times;
+  times.reserve(noteOns.size());
+  for (const events::NoteOnEvent* noteOn : noteOns) times.push_back(noteOn->atTime);
+  NoteList chart = UntypedChart(times);
   chart.back()->deltaTimeWithNext = gapAfterLastNote;
   UpdateNoteType(chart);
   return chart;
+}
+
+std::size_t MidiUtils::CountTargets(const NoteList& notes) {
+  std::vector<float> times;
+  times.reserve(notes.size());
+  for (const NotePtr& note : notes) times.push_back(note->atTime);
+  std::ranges::sort(times);  // The note file holds them in time order.
+  return UntypedChart(times).size() - 1;
 }
 
 const NoteList& MidiUtils::UpdateNoteType(const NoteList& data) {

@@ -221,9 +221,11 @@ void GameUIManager::ForeUpdate() {
   ui::PopupMes::Show(
       updateTitle, updateMessage, "Update",
       [this] {
-        isAskingToUpdate = false;
         const std::string& store = *UIManager::shareUrl;
         if (!store.empty()) UIManager::OpenUrl(store);
+        // The launch goes no further, but the box stays, so that a player who comes back without
+        // updating, or whom no store could take, is not left on the splash for good.
+        ForeUpdate();
       },
       "Later",
       [this] {

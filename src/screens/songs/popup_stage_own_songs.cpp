@@ -29,8 +29,6 @@ using data::FileUtils;
 constexpr std::string_view freeLocalSongKey = "FreeLocalSong";
 constexpr std::string_view slotName = "Play my favorite song";
 constexpr int slotIndex = 9999;
-/// More notes than this make a song.
-constexpr std::size_t fewestNotes = 10;
 // The note file.
 constexpr std::uint16_t ticksPerQn = 480;
 constexpr std::uint32_t microsPerQn = 500'000;
@@ -172,7 +170,8 @@ void PopupStage::Analyse(const AudioClipPtr& clip, const std::string& url) {
       [list, url](const music::NoteList& notes, FileStatus status) {
         if (!list) return;
         music::MidiCreator::OnStatusChanged.Remove(*list);
-        if (status == FileStatus::Success && notes.size() > fewestNotes) {
+        // Counting the notes that the chart drops would add a song that can never be played.
+        if (status == FileStatus::Success && music::MidiCreator::MakesASong(notes)) {
           list->FinishOwnSong(notes, url);
         } else {
           list->GiveUpOwnSong();

@@ -252,6 +252,12 @@ void AdsManager::SetStatus(AdType adType, AdEvent adEvent, const std::string& pl
     if (adEvent == AdEvent::Close) lastTimeShowAd = Time::LocalNow();
     if (adEvent == AdEvent::Success) ReportSuccess(adType, placementName, item);
     if (adEvent == AdEvent::NotAvailable && adType == AdType::Interstitial) ui::UIToast::Hide(true);
+    // The loading toast's time stood still while the video held the time scale at 0; left alone,
+    // its blocker would keep the player's taps off the game for as long again.
+    if (adEvent == AdEvent::Close && adType == AdType::VideoReward &&
+        *ui::UIToast::toastType == ui::ToastType::Loading) {
+      ui::UIToast::Hide(true);
+    }
     if (*OnStateChanged)
       (*OnStateChanged)(currentType, currentEvent, currentPlacement, currentItem);
     FirebaseHelper::LogEvent(

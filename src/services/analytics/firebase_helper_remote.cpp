@@ -1,6 +1,7 @@
 // Remote configuration: the fetch, and the typed getters of its values.
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/app/time.h"
 #include "engine/base/log.h"
@@ -24,7 +25,11 @@ std::optional<float> ParsePlainDecimal(const std::string& text) {
     }
   }
   if (digits == 0 || points > 1) return std::nullopt;
-  return std::stof(text);
+  // A text of digits may still not fit a float; it then reads as missing, as a bad text does.
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 bool HasKey(const std::string& title) {

@@ -16,6 +16,11 @@ struct ServiceSettings {
   std::string adAppKey;
   std::string appOpenUnitId;
   std::string leaderboardId;
+  /// Where the store link leads: each store's scheme and host, without a slash. The studio's site
+  /// is the link on a device that is neither Android nor iOS (the desktop counts as Android).
+  std::string storeHostAndroid = "https://play.google.com";
+  std::string storeHostIOS = "https://apps.apple.com";
+  std::string studioUrl;
 };
 
 /// What stands behind the services in one launch. A missing one leaves its wrapper without an
