@@ -142,7 +142,10 @@ TEST_F(Ball, IsPassedHigherOverLongerGapsAndLiesWaitingAtTheTarget) {
 
 TEST_F(Ball, IsDribbledAfterTheLastNoteAndShotAtTheGoal) {
   ListenToSounds();
-  Start(GameControlType::Drag, Evenly(3, 0.5f));
+  BuildField(GameControlType::Drag);
+  Prepare(Evenly(3, 0.5f));
+  const Vec3 kickOff = ball->skin->node.LocalPosition();
+  Tap();
   std::vector<float> screenShots;
   ball->onScreenShot.Add(*ball, [&](float delay) { screenShots.push_back(delay); });
   PlayUntil(4.9f);
@@ -167,7 +170,7 @@ TEST_F(Ball, IsDribbledAfterTheLastNoteAndShotAtTheGoal) {
 
   GameStateManager::Idle();
   RunFor(1);
-  EXPECT_EQ(moving.LocalPosition(), Vec3(0.3f, 0, 0.45f));
+  EXPECT_EQ(moving.LocalPosition(), kickOff) << "back on its kick-off spot";
 }
 
 TEST_F(Ball, TakesTheModelOfTheChosenBall) {

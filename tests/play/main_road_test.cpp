@@ -8,7 +8,14 @@
 #include "data/store/data_manager.h"
 #include "driver/song_chooser.h"
 #include "driver/steering_bot.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "gameplay/ball/ball_manager.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/player/player_manager.h"
 #include "play/play_test.h"
+#include "scene/field/play_field.h"
 #include "scene/game_scene.h"
 #include "screens/manager/game_ui_manager.h"
 #include "ui/panels/ui_animation.h"
@@ -75,6 +82,36 @@ TEST_F(MainRoad, FirstLaunchGoesStraightIntoASongWhoseRecordsOutliveARelaunch) {
   EXPECT_EQ(song.stars, 3);
   EXPECT_EQ(song.best, result.score);
   EXPECT_GT(song.best, 0);
+}
+
+TEST_F(MainRoad, AtKickOffTheBallIsInSightBesideTheFootballer) {
+  LaunchToMenu();
+  PlaySong();
+  Wait(1);  // The camera has come round behind him.
+  const scene::PlayField& field = *Scene::Root().GetInChildren<scene::PlayField>();
+  Node& ball = field.ball->skin->node;
+  Node& footballer = field.player->playerCtrl->skin->node;
+  // The pixels of the picture that the ball changes.
+  const auto ballPixels = [&ball] {
+    const TexturePtr with = Graphics::CaptureScreen();
+    ball.SetActive(false);
+    const TexturePtr without = Graphics::CaptureScreen();
+    ball.SetActive(true);
+    int changed = 0;
+    for (int y = 0; y < with->Size().y; ++y) {
+      for (int x = 0; x < with->Size().x; ++x) {
+        const Color step = with->At({x, y}) - without->At({x, y});
+        changed += std::abs(step.r) + std::abs(step.g) + std::abs(step.b) > 0.1f;
+      }
+    }
+    return changed;
+  };
+  const int seen = ballPixels();
+  footballer.SetActive(false);
+  const int unhidden = ballPixels();
+  footballer.SetActive(true);
+  ASSERT_GT(unhidden, 400) << "the ball is in the picture";
+  EXPECT_GT(seen, unhidden / 2) << "and he hides less than half of it";
 }
 
 TEST_F(MainRoad, AVideoMultipliesTheRunsDiamondsWhichAreThenCreditedOnce) {

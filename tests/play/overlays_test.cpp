@@ -4,6 +4,8 @@
 
 #include "driver/driver.h"
 #include "driver/screen_reader.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "host/common/temporary_folder.h"
 #include "music/players/sound_manager.h"
@@ -121,6 +123,34 @@ TEST_F(Overlays, EachKindOfToastShowsAndOneAskedForOnItsWayOutIsShownToo) {
   EXPECT_TRUE(Shows("Second"));
   game.Wait(4);
   EXPECT_EQ(UIToast::Status(), UIAnimStatus::IsHide);
+}
+
+TEST_F(Overlays, AToastsCardStaysWhileItsTextGivesWayAndAnEmptyToastShowsNothing) {
+  // A point of the card, clear of the icon, the text and the close button, 24 pixels from the top.
+  // A capture's rows run up from the bottom.
+  const auto seen = [] {
+    const TexturePtr picture = Graphics::CaptureScreen();
+    return picture->At({270, picture->Size().y - 1 - 24});
+  };
+  const Color nothing = seen();
+  UIToast::ShowNotice("One");
+  game.Wait(1);
+  const Color card = seen();
+  ASSERT_NE(card, nothing);
+
+  UIToast::ShowNotice("Two");
+  for (int frame = 0; frame < 18; ++frame) {  // The whole cross-fade, and then some.
+    game.Step();
+    const Color now = seen();
+    EXPECT_NEAR(now.r, card.r, 0.02f) << "frame " << frame;
+    EXPECT_NEAR(now.b, card.b, 0.02f) << "frame " << frame;
+  }
+  UIToast::Hide();
+  game.Wait(1);
+
+  UIToast::ShowLoading("", 3);
+  game.Wait(1);
+  EXPECT_EQ(seen(), nothing);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "core/settings/quality_manager.h"
 #include "data/localization/localized_manager.h"
 #include "driver/screen_reader.h"
+#include "engine/app/device.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "gameplay/player/dragment_controller.h"
 #include "music/players/music_manager.h"
 #include "music/players/sound_manager.h"
@@ -97,6 +99,25 @@ TEST_F(Settings, EverySettingTakesEffectAtOnceAndIsKept) {
   EXPECT_FALSE(IsOn("Sound"));
   EXPECT_FALSE(IsOn("Vibration"));
   EXPECT_TRUE(Shows("Niedrig")) << "the level's name, in German";
+}
+
+TEST_F(Settings, ThePanelAndItsTitleAreWhollyOnScreen) {
+  LaunchToMenu();
+  OpenSettings();
+  Wait(1);  // The card has popped up to its size.
+  const Node& panel = *Scene::Root().Find("Settings panel");
+  const Canvas& canvas = *panel.GetInParents<Canvas>();
+  // In screen pixels, which run up from the bottom.
+  const auto heightOf = [&canvas](const Node& box, float side) {
+    const Rect rect = box.LocalRect();
+    return canvas
+        .WorldToScreen(box.TransformPoint(Vec3(0, rect.position.y + side * rect.size.y, 0)))
+        .y;
+  };
+  const auto screenHeight = static_cast<float>(Screen::Size().y);
+  EXPECT_LE(heightOf(*panel.Find("Banner"), 1), screenHeight) << "the title";
+  EXPECT_LE(heightOf(*panel.Find("Close"), 1), screenHeight);
+  EXPECT_GE(heightOf(*panel.Find("Card"), 0), 0);
 }
 
 }  // namespace

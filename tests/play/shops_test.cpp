@@ -4,10 +4,16 @@
 
 #include "data/store/data_manager.h"
 #include "driver/screen_reader.h"
+#include "driver/song_chooser.h"
+#include "engine/app/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "play/play_test.h"
+#include "screens/shops/popup_ball.h"
+#include "screens/shops/popup_character.h"
+#include "screens/shops/popup_theme.h"
 
 namespace nutmeg::test {
 namespace {
@@ -23,7 +29,7 @@ class Shops : public PlayTest {
     // The stars are counted over the songs.
     ArrangeSave([this](data::GameData& game) {
       game.user->SetTotalCoin(startDiamonds);
-      for (const auto& stage : DataManager::StageDatas()->list | std::views::take(stars / 3)) {
+      for (const auto& stage : DataManager::StageDatas()->list | std::views::take(starredSongs)) {
         stage->isUnlocked = true;
         stage->star = 3;
       }
@@ -38,6 +44,36 @@ class Shops : public PlayTest {
   }
 
   int startDiamonds = diamonds;
+  /// Songs with three stars each, from the first.
+  int starredSongs = stars / 3;
+
+  /// Centres that song in the menu's list, and taps Play on that character in the shop, which
+  /// cannot start the song: the shop closes on the menu, and nothing loads.
+  void PlayWithCentred(const std::string& song, const std::string& character) {
+    Settle();
+    driver::ScrollToSong(*game, song);
+    ASSERT_EQ(DataManager::CurrentStage()->id, song);
+    Open("Characters");
+    Choose(character);
+    Tap("Play");
+    Settle();
+    EXPECT_EQ(State(), GameState::Idle) << "nothing loads";
+    EXPECT_TRUE(CanTap("Balls")) << "the menu is back";
+  }
+
+  template <class Shop>
+  static const typename Shop::RowType& RowOf(const std::string& item) {
+    for (const auto& row : Shop::instance->objList) {
+      if (row && row->data->name == item) return *row;
+    }
+    throw std::runtime_error("No row for " + item);
+  }
+
+  /// Whether the row of that item wears its "New" badge.
+  template <class Shop>
+  static bool Badged(const std::string& item) {
+    return RowOf<Shop>(item).noticeObj->IsActiveInScene();
+  }
 
   static std::string Chosen() {
     return DataManager::CurrentBall()->id + " " + DataManager::CurrentCharacter()->id + " " +
@@ -108,6 +144,45 @@ TEST_F(Shops, BuyUnlockAndChooseABallACharacterAndATheme) {
     EXPECT_TRUE(OnThePitch(model)) << model;
   }
   EXPECT_EQ(Status().coins, diamonds - 60 - 80);
+}
+
+TEST_F(Shops, EveryShopMarksItsNewItemsFromItsFirstOpening) {
+  // Items that a video unlocks, never used; each shop opens for the first time in this launch.
+  Open("Balls");
+  EXPECT_TRUE(Badged<screens::PopupBall>("Candy"));
+  Back();
+  Settle();
+  Open("Characters");
+  EXPECT_TRUE(Badged<screens::PopupCharacter>("Blaze"));
+  EXPECT_FALSE(Badged<screens::PopupCharacter>("Rookie")) << "in use";
+  // Blaze's card runs past the screen's right edge, but the whole of its badge is in sight.
+  const auto& blaze = RowOf<screens::PopupCharacter>("Blaze");
+  const auto rightOnScreen = [](const Node& box) {
+    const Vec3 right = box.TransformPoint(Vec3(box.LocalRect().Max().x, 0, 0));
+    return box.GetInParents<Canvas>()->WorldToScreen(right).x;
+  };
+  const float screenWidth = static_cast<float>(Screen::Size().x);
+  ASSERT_GT(rightOnScreen(blaze.node), screenWidth);
+  EXPECT_LE(rightOnScreen(*blaze.noticeObj), screenWidth);
+  Back();
+  Settle();
+  Open("Themes");
+  EXPECT_TRUE(Badged<screens::PopupTheme>("Winter"));
+}
+
+TEST_F(Shops, PlayWithTheEmptySlotCentredClosesTheShopOnTheMenu) {
+  PlayWithCentred("", "Nova");
+  EXPECT_EQ(DataManager::CurrentCharacter()->id, "char_nova") << "with the player chosen";
+}
+
+class ShopsEarlyOn : public Shops {
+ protected:
+  ShopsEarlyOn() { starredSongs = 0; }
+};
+
+TEST_F(ShopsEarlyOn, PlayWithALockedSongCentredClosesTheShopOnTheMenu) {
+  ASSERT_FALSE(DataManager::StageDatas()->Find("auld_lang_syne")->isUnlocked);
+  PlayWithCentred("auld_lang_syne", "Rookie");
 }
 
 TEST_F(Shops, VideosUnlockACharacterAndEarnDiamonds) {

@@ -196,6 +196,19 @@ TEST_F(SongList, ThePreviewButtonPlaysThatSong) {
         "the end of the preview's progress");
 }
 
+TEST_F(SongList, ThePreviewOfTheEmptySlotLeavesItAsItWas) {
+  LaunchToMenu();
+  const screens::StageUI& slot = *List().RowOf("");
+  const std::string description = slot.descriptionInfo->text;
+  TapInRow("", "Preview");
+  Wait(0.5);
+  EXPECT_EQ(slot.buttonPreviewProcess->fillAmount, 0) << "no progress that nothing would end";
+  EXPECT_EQ(slot.descriptionInfo->text, description);
+  EXPECT_FALSE(Shows("Checking data...")) << "nor a toast that holds the menu";
+  TapInRow("la_cucaracha", "Preview");
+  Until([] { return Heard() == "la_cucaracha"; }, "the next preview");
+}
+
 TEST_F(SongList, TheSongCommandSaysWhyItCannotChoose) {
   LaunchToMenu();
   EXPECT_THAT([this] { driver::ChooseSong(*game, "no_such_song"); },

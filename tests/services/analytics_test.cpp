@@ -187,6 +187,13 @@ TEST_F(AnalyticsTest, DebugModeFetchesWithoutACacheAndSendsNoEvents) {
   EXPECT_EQ(sdk->properties.size(), 1u);
 }
 
+// A user property is a text, a bool or a whole number. A fraction has no overload to take it, since
+// it would otherwise go as a bool.
+template <class Value>
+constexpr bool canSetUser = requires(Value value) { FirebaseHelper::SetUser("", value); };
+static_assert(canSetUser<bool> && canSetUser<int> && canSetUser<std::int64_t>);
+static_assert(!canSetUser<float> && !canSetUser<double> && !canSetUser<long double>);
+
 TEST_F(AnalyticsTest, NamesAndValuesAreEncoded) {
   FirebaseHelper::AnalyticStatus = FirebaseStatus::Initialized;
   FirebaseHelper::LogEvent("VideoReward_Success",

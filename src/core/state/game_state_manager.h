@@ -14,7 +14,9 @@ class GameStateManager final : public Component {
  public:
   /// (current, last)
   static inline ClassWide<Event<GameState, GameState>> OnStateChanged;
-  /// Whether the last word from the application was that it is paused.
+  /// Whether the last word from the application was that it is paused. Only that word writes it,
+  /// and nothing reads it: the save on going to the background no longer waits on it, since a game
+  /// in the background may be killed before it comes back.
   static inline ClassWide<bool> isBusy{false};
 
   static GameState CurrentState();

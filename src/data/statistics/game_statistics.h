@@ -65,6 +65,8 @@ class GameStatistics : public Component {
   /// The run's best combo, and its accuracy in percent.
   static inline ClassWide<int> Combo;
   static inline ClassWide<int> Accurate;
+  // Nothing in the game reads or writes these three.
+  static inline ClassWide<float> ProcessToStar;
   static inline ClassWide<int> NoteIndex;
   static inline ClassWide<float> NoteTime;
   /// When the run timer started, in UTC, and the whole seconds of the last booking.

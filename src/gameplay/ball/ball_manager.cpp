@@ -8,7 +8,8 @@
 namespace nutmeg::gameplay {
 namespace {
 
-/// Before his right foot, where the camera behind him sees it.
+/// Before his right foot, where the camera behind him sees it. Straight ahead of him, half a unit
+/// forward, his legs would hide it from that camera until the first pass.
 constexpr Vec3 kickOffSpot{0.3f, 0, 0.45f};
 /// A pass takes this share of the gap between two notes, so the ball is there first.
 constexpr float passShareOfGap = 0.65f;

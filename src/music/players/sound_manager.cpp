@@ -14,7 +14,8 @@ constexpr char TAG[] = "[SoundManager] ";
 void Warn(const std::string& text) { Log::Warning(TAG + text); }
 
 AudioSource& AddPlayer(std::string name) {
-  Node& parent = SoundManager::instance ? SoundManager::instance->node : Scene::Root();
+  const SoundManager* sounds = SoundManager::instance.Get();
+  Node& parent = sounds && sounds->parrentTransform ? *sounds->parrentTransform : Scene::Root();
   return parent.AddChild(std::move(name)).Add<AudioSource>();
 }
 
@@ -25,7 +26,10 @@ void PlayOn(AudioSource& player, const AudioClipPtr& clip, bool setPos, Vec3 pos
 
 }  // namespace
 
-void SoundManager::OnCreate() { instance = this; }
+void SoundManager::OnCreate() {
+  instance = this;
+  parrentTransform = node;
+}
 
 void SoundManager::OnFirstFrame() {
   if (loadAllSoundsAtStart) {

@@ -22,6 +22,8 @@ class SoundManager final : public Component {
   Ref<Toggle> soundToggle;
   /// The number of players in the pool.
   int soundObjTempList = 10;
+  /// Where the players are made: the component's own node, from its creation.
+  Ref<Node> parrentTransform;
 
   static inline ClassWide<Ref<SoundManager>> instance;
 

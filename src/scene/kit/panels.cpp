@@ -93,7 +93,7 @@ Popup PopupPanel(Parent parent, std::string name, const Caption& title, Vec2 siz
 
   Node& strip = Group(card, "Banner")
                     .Sized(0, bannerHeight)
-                    .Across(Anchor::Top, -bannerHeight / 2 + 4, bannerMargin);
+                    .Across(Anchor::Top, -popupBannerOverhang, bannerMargin);
   Image& face = Surface(strip, banner, 20);
   Shade(Outline(face, "Rim", Color::white.WithAlpha(0.3f), 20).Stretched(), Color::white,
         Color::white.WithAlpha(0));

@@ -37,6 +37,8 @@ struct Popup {
   Text& title;
 };
 inline constexpr float popupHeaderHeight = 52;
+/// How far the title banner rises above the card's top.
+inline constexpr float popupBannerOverhang = 28;
 
 /// A card that pops up in the middle of a dimmed screen, with its title on a banner across its top.
 Popup PopupPanel(Parent parent, std::string name, const Caption& title, Vec2 size,

@@ -48,21 +48,39 @@ class KindColours final : public Component {
   }
 };
 
+/// A toast without text is an invisible blocker: its card goes with its content.
+class CardOnlyWithText final : public Component {
+ public:
+  Ref<UIToast> toast;
+  Ref<CanvasGroup> card;
+
+ private:
+  void OnLateUpdate() override { card->alpha = toast->message->text.empty() ? 0 : 1; }
+};
+
+// Only the content fades when one toast gives way to the next: the card stays, so that what lies
+// under the bar never shows through it.
 void BuildContent(UIToast& toast, Node& bar) {
   auto& colours = bar.Add<KindColours>();
   colours.toast = toast;
   Node& face = *bar.Find("Face");
   colours.rim = face.Find("Rim")->Get<Image>();
+  auto& emptyCard = bar.Add<CardOnlyWithText>();
+  emptyCard.toast = toast;
+  emptyCard.card = bar.Add<CanvasGroup>();
+
+  Node& content = Group(face, "Content").Stretched();
+  toast.contents = content.Add<CanvasGroup>();
   colours.disc =
-      Picture(face, "Disc", shapes.circle).Sized(Vec2(discSize)).At(Anchor::Left, barMargin);
+      Picture(content, "Disc", shapes.circle).Sized(Vec2(discSize)).At(Anchor::Left, barMargin);
   toast.iconImage = Icon(*colours.disc, "Icon", nullptr);
   colours.spin = toast.iconImage->node.Add<Spin>(spinnerDegreesASecond);
 
-  toast.message = Label(face, "Message", "", {18, FontWeight::Bold, theme.text})
+  toast.message = Label(content, "Message", "", {18, FontWeight::Bold, theme.text})
                       .Wrapped()
                       .Aligned(HorizontalAlign::Left)
                       .Stretched({discSize + 2 * barMargin, 6, closeWidth, 6});
-  toast.closeButton = BareButton(face, "CloseToast").Wide(closeWidth).At(Anchor::Right);
+  toast.closeButton = BareButton(content, "CloseToast").Wide(closeWidth).At(Anchor::Right);
   Icon(*toast.closeButton, "Icon", icons.close, 20).Tinted(theme.muted);
 }
 
@@ -80,7 +98,6 @@ UIToast& BuildToastBar(Parent uiRoot) {
   toast.contentStartPos =
       Group(slot, "OutOfSight").At(Anchor::Center, {0, barHeight + 3 * barMargin});
   toast.contentTransform = Card(slot, "Bar").Stretched();
-  toast.contents = toast.contentTransform->Add<CanvasGroup>();
   BuildContent(toast, *toast.contentTransform);
 
   toast.iconLoading = icons.spinner;

@@ -116,7 +116,8 @@ void AddCoins(UIGameOver& result, Parent panel) {
 void AddRewardBar(UIGameOver& result, Parent panel) {
   Node& card = Card(panel, "RewardBar").Sized(theme.contentWidth, 74).At(Anchor::Top, 506);
   auto& bar = card.Add<screens::UIReward>();
-  Icon(card, "Gift", icons.giftColour, 52).At(Anchor::Left, {14, 3}).node.Add<Breathe>();
+  bar.giftTrasform = Icon(card, "Gift", icons.giftColour, 52).At(Anchor::Left, {14, 3}).node;
+  bar.giftTrasform->Add<Breathe>();
   CardLine(card, "Caption", Localized("base_NextReward"), theme.type.caption, {150, 20},
            Anchor::TopLeft, {76, 12});
   bar.processStatus = Label(card, "Progress", "0/10", {17, FontWeight::Black, theme.gold})

@@ -21,7 +21,7 @@
 namespace nutmeg::scene {
 namespace {
 
-/// Leaves room for the banner below it.
+/// With its title banner it fits between the top of a 540 x 960 screen and the ad banner's room.
 constexpr Vec2 cardSize{448, 740};
 constexpr float rowWidth = cardSize.x - 2 * theme.margin;
 constexpr float rowInset = 16;
@@ -193,6 +193,8 @@ SettingsPanel BuildSettingsPanel(ui::UIManager& uiRoot, const Managers& managers
   const Popup popup = PopupPanel(uiRoot, "Settings panel", Localized("base_Settings"), cardSize);
   CloseButton(popup).OnClick(popup.anim, [&anim = popup.anim] { anim.Hide(); });
   KeepClearOfTheBanner(popup);
+  // The title banner and the card together are centred.
+  Place(popup.card, Anchor::Center, {0, -popupBannerOverhang / 2});
 
   ScrollRect& scroll =
       ScrollList(popup.card, "List", rowSpacing)

@@ -38,6 +38,37 @@ class ItemName final : public Component {
   }
 };
 
+/// Slides a card's badge along the card's top edge, no further than over the card, so that the edge
+/// of the strip does not cut it while enough of the card shows.
+class BadgeInView final : public Component {
+ public:
+  /// How far inside the card the badge may go.
+  static constexpr float inset = 8;
+
+ private:
+  void OnCreate() override { home = node.AnchoredPosition(); }
+
+  void OnLateUpdate() override {
+    node.SetAnchoredPosition(home);
+    const Node* card = node.Parent();
+    const auto* mask = node.GetInParents<RectMask>();
+    if (!card || !mask) return;
+    // In world units, along x.
+    const auto edge = [](const Node& box, float side) {
+      const Rect rect = box.LocalRect();
+      return box.TransformPoint(Vec3(rect.position.x + side * rect.size.x, 0, 0)).x;
+    };
+    const float unit = edge(*card, 1) - edge(*card, 0);
+    const float beyond = edge(node, 1) - edge(mask->node, 1);
+    const float room = edge(node, 0) - edge(*card, 0) - inset * unit / card->Size().x;
+    if (beyond <= 0 || unit <= 0) return;
+    const float shift = std::min(beyond, std::max(room, 0.f)) * card->Size().x / unit;
+    node.SetAnchoredPosition(home - Vec2(shift, 0));
+  }
+
+  Vec2 home{0};
+};
+
 /// "Normal" rests, and "Highlighted" swells the card once: on selection, and on every beat of the
 /// music while the row is selected.
 AnimatorStates RowHighlight() {
@@ -111,7 +142,9 @@ void BuildRow(Node& root) {
                    .Sized(cardSize.x - 16, 22)
                    .At(Anchor::Top, pictureTop + pictureSize + 2);
   AddPrices(row, face.node);
-  row.noticeObj = Badge(face, "New", Localized("base_New")).At(Anchor::TopRight, {-8, -8});
+  Node& badge = Badge(face, "New", Localized("base_New")).At(Anchor::TopRight, {-8, -8});
+  badge.Add<BadgeInView>();
+  row.noticeObj = badge;
 }
 
 /// Slides the strip so that the current row is in full view, whenever that changes.

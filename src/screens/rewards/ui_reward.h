@@ -16,6 +16,8 @@ class UIReward final : public Component {
  public:
   /// Has the states "Idle" and "Highlight".
   Ref<Animator> giftAnimator;
+  /// The gift icon. The bar itself does not move it.
+  Ref<Node> giftTrasform;
   Ref<Slider> sliderProcess;
   Ref<Text> processStatus;
   /// Claim the reward, and claim it early for a video.

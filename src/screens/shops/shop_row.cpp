@@ -42,6 +42,13 @@ void ShowIf(const Component* control, bool shown) {
   if (control) control->node.SetActive(shown);
 }
 
+// What the song list itself would start: not the empty slot for a song of the player's own, nor a
+// song still locked.
+bool CanPlayCurrentStage() {
+  const data::StagePtr song = data::DataManager::CurrentStage();
+  return song && !song->id.empty() && song->isUnlocked;
+}
+
 int TotalStar() {
   const auto user = data::DataManager::UserData();
   return user ? user->TotalStar() : 0;
@@ -85,6 +92,11 @@ void ShopRow<Row, Item>::FillData(bool showButtons) {
   Self().ShowPictures();
   if (lockObject) lockObject->SetActive(!data->isUnlocked);
   ShowButton(showButtons);
+  ShowNewMark();
+}
+
+template <class Row, class Item>
+void ShopRow<Row, Item>::ShowNewMark() {
   if (this->noticeObj) this->noticeObj->SetActive(data->IsCanUnlock() && data->count == 0);
 }
 
@@ -152,6 +164,9 @@ void ShopRow<Row, Item>::OnFirstFrame() {
   }
   if (this->buttonUnlockStar) this->buttonUnlockStar->onClick.Add(*this, &ShopRow::UnlockByStar);
   if (this->buttonPlay) this->buttonPlay->onClick.Add(*this, &ShopRow::Play);
+  // The base hid the badge when the row first became active, which for a shop filled out of sight
+  // comes after its first fill. A selected row has put its badge away already.
+  if (data && !IsSelected()) ShowNewMark();
 }
 
 template <class Row, class Item>
@@ -223,6 +238,13 @@ void ShopRow<Row, Item>::UnlockByStar() {
 
 template <class Row, class Item>
 void ShopRow<Row, Item>::Play() {
+  // Without a song to start, the shop closes on the menu as its back button does, with the item
+  // chosen all the same.
+  if (!CanPlayCurrentStage()) {
+    Row::Shop::Hide({});
+    if (data && data->isUnlocked) MakeCurrent();
+    return;
+  }
   // The shop hides without the menu, and the game starts with the item chosen.
   Row::Shop::Hide([item = data] {
     if (item && item->isUnlocked) {

@@ -47,6 +47,8 @@ class ShopRow : public ItemObj<Row> {
   void OnDisable() override;
 
   void ShowPrices();
+  /// The new-item badge of an item that can be had now and was never used.
+  void ShowNewMark();
   void UnlockByCoin();
   void UnlockByAds();
   void UnlockByStar();

@@ -76,6 +76,12 @@ void StageUI::SetFavorite(bool isOn) {
 
 void StageUI::Preview() {
   if (!data || !buttonPreviewProcess || buttonPreviewProcess->fillAmount != 0) return;
+  // The empty slot has no song to check: the music player puts on its own clip and never answers,
+  // so the row shows no progress that nothing would end.
+  if (data->id.empty()) {
+    StartRoutine(music::MusicManager::Load({}, {}, {}, true, true));
+    return;
+  }
   buttonPreviewProcess->fillAmount = 1;
   if (descriptionInfo) descriptionInfo->text = checking;
   data::FileExtend::OnProcessChanged.Add(*this, &StageUI::UpdateProcess);

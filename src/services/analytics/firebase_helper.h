@@ -102,6 +102,9 @@ class FirebaseHelper final : public Component {
   static void SetUser(const std::string& title, Number property) {
     SetUser(title, std::optional<std::string>(std::to_string(property)));
   }
+  /// A fraction would otherwise be taken for a bool, and sent as "True".
+  template <std::floating_point Fraction>
+  static void SetUser(const std::string& title, Fraction property) = delete;
   /// The user property "Stage": the most played stage.
   static void SetUserData(const data::UserData* user);
   /// Reports the device's id and the advertising id.
