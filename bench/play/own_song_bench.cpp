@@ -1,31 +1,16 @@
 // A four-minute song of the player's own, from the file picker until it is a song of the list.
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/state/game_state_manager.h"
 #include "data/store/data_manager.h"
 #include "driver/song_chooser.h"
-#include "engine/app/device.h"
-#include "engine/io/files.h"
+#include "play/long_song_run.h"
 #include "play/returning_player.h"
 #include "support/bench.h"
 
 namespace nutmeg::bench {
 namespace {
-
-namespace fs = std::filesystem;
-
-/// Three of the game's songs one after the other, about four minutes in all.
-void WriteLongSong(const std::string& path) {
-  Bytes joined;
-  for (const char* track : {"william_tell", "can_can", "radetzky_march"}) {
-    const auto part =
-        Files::Read(fs::path(Device::Paths().assets) / "tracks" / (std::string(track) + ".mp3"));
-    if (part) joined.insert(joined.end(), part->begin(), part->end());
-  }
-  Files::Write(path, joined);
-}
 
 bool IsAdded(const std::string& id) {
   const data::StagePtr song = data::DataManager::StageDatas()->Find(id);

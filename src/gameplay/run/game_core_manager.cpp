@@ -52,7 +52,7 @@ BallManager* GameCoreManager::Ball() { return instance ? instance->ball.Get() : 
 PlayerManager* GameCoreManager::Player() { return instance ? instance->player.Get() : nullptr; }
 
 void GameCoreManager::SetNextRoadIndex(int value) {
-  const float offsetTimeWithNote = nextRoadData->Time() - elapsed;
+  const float offsetTimeWithNote = nextRoadData->Time() - Elapsed();
   nextRoadIndex = value;
   if (value < 1 || value >= roads->Count()) return;
   nextRoadData = (*roads)[value];
@@ -93,12 +93,12 @@ void GameCoreManager::OnUpdate() {
   if (state == GameState::Play) {
     dt = Time::Delta();
     for (const auto& manager : managers) {
-      if (manager) manager->DoUpdate(elapsed, dt);
+      if (manager) manager->DoUpdate(Elapsed(), dt);
     }
     if (isAuto && elapsed + autoPlayLead >= nextRoadData->Time()) UserActionHandle();
     elapsed += dt;
   } else if (state == GameState::WaitGameOver || state == GameState::Init) {
-    player->DoUpdate(elapsed, dt);
+    player->DoUpdate(Elapsed(), dt);
   }
 }
 
@@ -206,11 +206,17 @@ void GameCoreManager::CueMusic() {
     if (!success) return GameStateManager::Idle(true);
     Log::Info("ready game....");
     MusicManager::Pause();
+    // The wait let the music run on to the first frame past the latency, which at a latency of
+    // whole frames is a frame too far. Back to the latency itself, so that at the first touch the
+    // music heard and the clock set off from the same place.
+    if (AudioSource* music = MusicManager::AudioSourceReal()) {
+      music->SetPosition(self->Elapsed() + MusicManager::latency);
+    }
     self->pendingReady = DelayedCall(*self, readyDelay, [isWaiting] {
                            if (isWaiting()) GameStateManager::Ready();
                          }).Unscaled();
   };
-  MusicManager::Play(started, elapsed, /*loop=*/false, musicFadeTime, musicDelay);
+  MusicManager::Play(started, Elapsed(), /*loop=*/false, musicFadeTime, musicDelay);
 }
 
 void GameCoreManager::IdleGame() {

@@ -52,7 +52,7 @@ class GameCoreManager : public core::GameManagerBase<GameCoreManager> {
   Event<> onVibrate;
 
   /// The run clock: the place in the song, which moves only during play.
-  float Elapsed() const { return elapsed; }
+  float Elapsed() const { return static_cast<float>(elapsed); }
   /// The target to be played next.
   const RoadData& NextRoad() const { return *nextRoadData; }
   int NextRoadIndex() const { return nextRoadIndex; }
@@ -129,7 +129,9 @@ class GameCoreManager : public core::GameManagerBase<GameCoreManager> {
   std::vector<Ref<core::Manager>> managers;
   std::vector<Ref<core::ManagerList>> managerLists;
 
-  float elapsed = 0;
+  /// Summed in double: in float, a steady frame time rounds the same way each frame, and a long
+  /// song would leave its music behind or ahead by tens of milliseconds.
+  double elapsed = 0;
   /// The length of the last frame of play.
   float dt = 0;
   float lengthOfSong = 0;

@@ -203,14 +203,14 @@ void GameCoreManager::DoMiss() {
 }
 
 void GameCoreManager::DoHit() {
-  checkpoint = {.time = elapsed,
+  checkpoint = {.time = Elapsed(),
                 .score = GameStatistics::Score(),
                 .star = GameStatistics::Stars(),
                 .perfectCount = perfectCount,
                 .combo = GameStatistics::Combo};
   DelayAction::Run(progressDelay, [this] {
     if (IsAlive() && IsPlaying() && lengthOfSong > 0) {
-      GameStatistics::SetProcess(elapsed / lengthOfSong);
+      GameStatistics::SetProcess(Elapsed() / lengthOfSong);
     }
   });
 }

@@ -94,6 +94,7 @@ void GameUIManager::IdleGame() {
   // Nor may a restart or a continue that never became ready start the next run without its
   // first touch.
   autoPlay.Stop();
+  EndSlowMotion();
   UILoadGame::Hide();
   if (mainScreen) mainScreen->Show();
   if (inGameScreen) inGameScreen->Hide();
@@ -145,6 +146,13 @@ void GameUIManager::WaitingGameOver() {
   EndRun(GameState::WaitGameOver, GameStateManager::GameOver);
 }
 
+// Left to run, it would write its scale over the normal speed of the next run, or of the menu.
+void GameUIManager::EndSlowMotion() {
+  if (!slowMotion.IsRunning()) return;
+  slowMotion.Kill();
+  Time::SetScale(1);
+}
+
 void GameUIManager::WaitingGameComplete() {
   PlayCrowd("sfx_crowd_applause_", crowdApplauses);
   MusicManager::Stop({}, /*pitch=*/true, musicStopTime);
@@ -169,15 +177,20 @@ void GameUIManager::CompleteGame() {
 }
 
 void GameUIManager::RestartGame() {
+  EndSlowMotion();
   DelayedCall(*this, restartDelay, [this] {
     GameStateManager::Init();
     InitAndPlay();
   }).Unscaled();
 }
 
-void GameUIManager::NextGame() { GameStateManager::LoadGame(); }
+void GameUIManager::NextGame() {
+  EndSlowMotion();
+  GameStateManager::LoadGame();
+}
 
 void GameUIManager::RebornContinueGame() {
+  EndSlowMotion();
   if (gameOverScreen) gameOverScreen->Hide();
   GameStateManager::Init();
   InitAndPlay();

@@ -89,6 +89,8 @@ class GameUIManager final : public core::GameManagerBase<GameUIManager> {
   Routine FinishLoading();
   void InitAndPlay();
   void CancelPendingSteps();
+  /// Back to normal speed, if the slow motion of a loss is still under way.
+  void EndSlowMotion();
   /// Goes from `waiting` on to the end of the run after a moment, unless the state moves on first.
   void EndRun(core::GameState waiting, void (*end)());
   void AnswerBackKey();

@@ -10,6 +10,7 @@
 #include "screens/result/ui_game_over.h"
 #include "screens/rewards/ui_reward.h"
 #include "services/ads/ads_manager.h"
+#include "ui/toasts/ui_toast.h"
 
 namespace nutmeg::screens {
 namespace {
@@ -155,6 +156,9 @@ void UIGameOver::CountCoins(float delay) {
 }
 
 void UIGameOver::ShowButton() {
+  // The result's own loading toast holds off presses while it counts up, and no longer: after a
+  // short run, or in slow motion, it would outlast the count and cover the buttons.
+  if (ui::UIToast::toastType == ui::ToastType::Loading) ui::UIToast::Hide();
   if (backButton) backButton->node.SetActive(true);
   if (restartButton) restartButton->node.SetActive(true);
   CheckScreenshot();
