@@ -57,8 +57,10 @@ TEST_F(WebTest, ADownloadShowsProgressAndAppearsOnlyWhenWhole) {
   EXPECT_EQ(Files::ReadText(toFile.path), "0123456789");
 
   const WebRequest unknownLength(server.Paced("/paced", std::string(600, 'x'), 600, false));
-  for (float seen = 0; seen < 3e-6f; seen = unknownLength.Progress()) {
+  for (float seen = 0; seen < 3e-6f;) {
     ASSERT_TRUE(RunUntil([&] { return unknownLength.Progress() > seen; }, 60));
+    // Read before the next piece is let go: it may arrive on the transfer's thread at once.
+    seen = unknownLength.Progress();
     server.Next();
   }
   EXPECT_FALSE(unknownLength.IsDone());
