@@ -3,9 +3,13 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_object.h"
+#include "engine/render/gl/renderer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -237,6 +241,48 @@ TEST_F(RenderTest, ASoftwareRendererSmoothsEdgesOnlyInPicturesAskedToBeSmooth) {
   EXPECT_EQ(mixedPixels(), 0);
   picture = Graphics::CaptureScreen(true);
   EXPECT_GT(mixedPixels(), 20);
+}
+
+// The still layers' picture must show what drawing them afresh shows, and be drawn again when any
+// of them changes: in place, in colour, in its picture's pixels, or with the camera.
+TEST_F(RenderTest, StillLayersAreDrawnOnceAndAgainWhenTheyChange) {
+  Capture();
+  if (!IsSoftwareRenderer()) GTEST_SKIP() << "A graphics card draws frames with samples.";
+  const TexturePtr halves = Halves(red, green);
+  auto& scenery = PutSprite(halves);
+  scenery.node.SetLocalScale(Vec3(2.5f));
+  scenery.color.a = 0.85f;
+  auto& beam = PutSprite(Halves(white, Color::clear), {0, 4, 0});
+  beam.sortingOrder = 3;
+  beam.blending = Blending::Additive;
+  beam.color.a = 0.3f;
+  const auto afresh = [&] {
+    camera.stillBelow.reset();
+    Capture();
+    camera.stillBelow = 3;
+    return picture;
+  };
+  const auto redrawsFor = [&](const std::function<void()>& change) {
+    change();
+    const int before = Renderer::stillRedraws;
+    Capture();
+    const TexturePtr kept = picture;
+    const TexturePtr expected = afresh();
+    EXPECT_TRUE(std::ranges::equal(kept->Data(), expected->Data()));
+    return Renderer::stillRedraws - before;
+  };
+  camera.stillBelow = 3;
+  EXPECT_EQ(redrawsFor([] {}), 1);
+  EXPECT_EQ(redrawsFor([] {}), 0);
+  EXPECT_EQ(redrawsFor([&] { beam.node.SetPosition({1, -3, 0}); }), 0);
+  EXPECT_EQ(redrawsFor([&] { beam.color.a = 0.6f; }), 0);
+  EXPECT_EQ(redrawsFor([&] { scenery.color.a = 0.5f; }), 1);
+  EXPECT_EQ(redrawsFor([&] { scenery.node.SetPosition({0.5f, 0, 0}); }), 1);
+  EXPECT_EQ(redrawsFor([&] { Fill(*halves, {{0, 0}, {8, 8}}, blue); }), 1);
+  EXPECT_EQ(redrawsFor([&] { camera.backgroundColor = white; }), 1);
+  EXPECT_EQ(redrawsFor([&] { camera.node.SetPosition({1, 0, -10}); }), 1);
+  EXPECT_EQ(redrawsFor([&] { host.screenSize = {100, 200}; }), 1);
+  EXPECT_EQ(redrawsFor([] {}), 0);
 }
 
 TEST_F(RenderTest, ClearPixelsLeaveNoDarkFringe) {

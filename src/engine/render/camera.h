@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/listed.h"
 #include "engine/render/texture.h"
 
@@ -22,6 +24,10 @@ class Camera final : public Listed<Camera> {
   int depth = 0;
   /// A bit for each layer that it draws. With none it draws nothing, and only converts points.
   std::uint32_t layerMask = ~0u;
+  /// For a camera that clears to its colour: its clear and the blended things with a lower
+  /// `sortingOrder` seldom change, so they are drawn once into a picture of their own, and again
+  /// only when something in them changes. What has this order or a higher one is drawn each time.
+  std::optional<int> stillBelow;
 
   Pixels PixelSize() const;
   /// x and y are pixels from the lower left, and z is the distance in front of the camera.

@@ -50,6 +50,8 @@ class Texture {
   void Extend(int height);
   /// For the renderer: the area that holds all the edits since the last call.
   PixelArea TakeChanges();
+  /// Whether it was edited since the renderer last took the changes up.
+  bool HasChanges() const { return !changes.IsEmpty(); }
   /// Paints all the pixels, from clear, when they are read after `Unpin`. Whoever edits the texture
   /// must have it paint the same.
   using Refill = std::function<void(std::span<std::uint8_t> pixels)>;

@@ -25,6 +25,8 @@ constexpr float layoutWidth = 4.8f;
 constexpr int sceneries = 4;
 /// Above the pitch's camera.
 constexpr int cameraDepth = 10;
+/// The gradient, its haze and the scenery lie below the beams, which flash with the music.
+constexpr int beamOrder = 3;
 
 /// From the top of the screen to its bottom, for a song's index in turn.
 const std::pair<Color, Color> colours[] = {
@@ -46,7 +48,7 @@ SpriteRenderer& Layer(Node& parent, std::string name, SpritePtr sprite, float sc
 SpritePtr Picture(const std::string& name) { return LoadSprite("pictures/backgrounds/" + name); }
 
 void AddBeam(Node& parent, float x, float angle) {
-  auto& beam = Layer(parent, "Beam", shapes.lightBeam, 2.6f, 3);
+  auto& beam = Layer(parent, "Beam", shapes.lightBeam, 2.6f, beamOrder);
   beam.node.SetLocalPosition({x, halfHeight - 2.7f, 0});
   beam.node.SetLocalEuler({0, 0, angle});
   beam.blending = Blending::Additive;
@@ -82,6 +84,8 @@ MenuBackdrop& BuildMenuBackdrop(Node& root) {
   camera.depth = cameraDepth;
   camera.layerMask = 1u << layer;
   camera.backgroundColor = colours[0].first;
+  // What lies under the beams changes only with the song and its scenery, so it is drawn once.
+  camera.stillBelow = beamOrder;
   backdrop.cameraNode = cameraNode;
   cameraNode.SetActive(false);
 

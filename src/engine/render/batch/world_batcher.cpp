@@ -50,13 +50,18 @@ MeshInstance InstanceOf(const MeshRenderer& renderer) {
 }  // namespace
 
 void WorldBatcher::AddSeenBy(const Camera& camera, const Frustum& frustum, BatchList& list) {
+  AddSeenBy(camera, frustum, list, list);
+}
+
+void WorldBatcher::AddSeenBy(const Camera& camera, const Frustum& frustum, BatchList& still,
+                             BatchList& list) {
   view = camera.View();
   FindMeshes(camera, frustum);
   FindFlat<SpriteRenderer>(camera);
   FindFlat<ParticleSystem>(camera);
   FindFlat<TextMesh>(camera);
-  AddInOrder(opaque, list);
-  AddInOrder(blended, list);
+  AddInOrder(opaque, std::numeric_limits<int>::min(), list, list);
+  AddInOrder(blended, camera.stillBelow.value_or(std::numeric_limits<int>::min()), still, list);
 }
 
 void WorldBatcher::AddShadowCasters(const Camera& camera, const Frustum& frustum, BatchList& list) {
@@ -110,12 +115,14 @@ void WorldBatcher::FindFlat(const Camera& camera) {
   }
 }
 
-void WorldBatcher::AddInOrder(std::vector<Entry>& entries, BatchList& list) {
+void WorldBatcher::AddInOrder(std::vector<Entry>& entries, int stillBelow, BatchList& still,
+                              BatchList& list) {
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return std::tie(a.rank, a.distance, a.id) < std::tie(b.rank, b.distance, b.id);
   });
   for (const Entry& entry : entries) {
-    std::visit([&](auto* source) { Add(*source, list); }, entry.source);
+    BatchList& to = entry.rank < stillBelow ? still : list;
+    std::visit([&](auto* source) { Add(*source, to); }, entry.source);
   }
   entries.clear();
 }

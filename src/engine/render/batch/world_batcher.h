@@ -24,6 +24,9 @@ class WorldBatcher {
   /// Opaque things by surface and from near to far; then blended ones by their sorting order and
   /// from far to near.
   void AddSeenBy(const Camera& camera, const Frustum& frustum, BatchList& list);
+  /// The same, with the blended things below the camera's `stillBelow` in `still`, and the rest,
+  /// opaque ones first, in `list`.
+  void AddSeenBy(const Camera& camera, const Frustum& frustum, BatchList& still, BatchList& list);
   void AddShadowCasters(const Camera& camera, const Frustum& frustum, BatchList& list);
 
   void DropUnused() { meshBounds.DropUnused(); }
@@ -50,7 +53,8 @@ class WorldBatcher {
   void FindMeshes(const Camera& camera, const Frustum& frustum);
   template <class Flat>
   void FindFlat(const Camera& camera);
-  void AddInOrder(std::vector<Entry>& entries, BatchList& list);
+  /// Entries of a rank below `stillBelow` go to `still`, the others to `list`.
+  void AddInOrder(std::vector<Entry>& entries, int stillBelow, BatchList& still, BatchList& list);
 
   void Add(const MeshRenderer& renderer, BatchList& list);
   void Add(const SpriteRenderer& renderer, BatchList& list);

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <span>
+
 #include "engine/app/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -75,6 +78,34 @@ PixelArea Around(std::span<const PixelArea> areas) {
     around = {glm::min(around.min, area.min), glm::max(around.max, area.max)};
   }
   return around;
+}
+
+/// Whether all of it is flat and blended, such as sprites, which leave depth alone.
+bool IsFlat(const BatchList& list) {
+  return std::all_of(list.Batches().begin(), list.Batches().end(), [](const auto& batch) {
+    const Surface& surface = batch.surface;
+    return !batch.mesh && surface.blending != Blending::Opaque && !surface.lit &&
+           !surface.receivesShadows;
+  });
+}
+
+bool AreSame(const BatchList& a, const BatchList& b) {
+  const auto& one = a.Stream();
+  const auto& other = b.Stream();
+  const auto sameBatch = [](const BatchList::Batch& x, const BatchList::Batch& y) {
+    return x.surface == y.surface && x.firstIndex == y.firstIndex && x.indexCount == y.indexCount;
+  };
+  return one.indices == other.indices &&
+         std::ranges::equal(std::as_bytes(std::span(one.vertices)),
+                            std::as_bytes(std::span(other.vertices))) &&
+         std::equal(a.Batches().begin(), a.Batches().end(), b.Batches().begin(), b.Batches().end(),
+                    sameBatch);
+}
+
+bool IsEdited(const BatchList& list) {
+  return std::any_of(list.Batches().begin(), list.Batches().end(), [](const auto& batch) {
+    return batch.surface.texture && batch.surface.texture->HasChanges();
+  });
 }
 
 void ClearArea(const PixelArea& area, Color color) {
@@ -156,7 +187,7 @@ void Renderer::DrawScreen(const Destination& destination, bool hasDepth) {
   if (cameras.empty() || (!underAll.all && underAll.areas.empty())) {
     ClearWhole(destination, Color::black);
   } else if (hasDepth && size == screen && SamplesFor(size) == 0) {
-    DrawCameras(destination, &underAll);
+    DrawCameras(destination, &underAll, true);
   } else {
     DrawCamerasOffScreen(size, destination);
   }
@@ -176,6 +207,11 @@ void Renderer::FindCameras() {
     return camera->clearMode == Camera::ClearMode::SolidColor;
   });
   if (hiding != cameras.rend()) cameras.erase(cameras.begin(), std::prev(hiding.base()));
+  // Once its camera draws no more, the still picture and the textures it was drawn from go.
+  if (std::none_of(cameras.begin(), cameras.end(),
+                   [&](const Camera* camera) { return camera->InstanceId() == still.camera; })) {
+    still = {};
+  }
 }
 
 void Renderer::ListCanvases(const Destination& destination) {
@@ -230,8 +266,8 @@ void Renderer::PlanShown(const PixelArea& screen) {
   }
 }
 
-void Renderer::DrawCameras(const Destination& destination, const Shown* shown) {
-  Stage stage{destination, true, false, shown && !shown->all ? shown : nullptr};
+void Renderer::DrawCameras(const Destination& destination, const Shown* shown, bool keepsStill) {
+  Stage stage{destination, true, false, shown && !shown->all ? shown : nullptr, keepsStill};
   for (const Camera* camera : cameras) DrawCamera(*camera, stage);
 }
 
@@ -250,10 +286,10 @@ void Renderer::DrawCamerasOffScreen(Pixels size, const Destination& destination)
   }
   const RenderTarget& plain = Ensure(plainWorld, size, 0);
   if (samples > 0) {
-    DrawCameras(Ensure(sampledWorld, size, samples).Whole(), &moved);
+    DrawCameras(Ensure(sampledWorld, size, samples).Whole(), &moved, false);
     sampledWorld->CopyTo(plain.Whole());
   } else {
-    DrawCameras(plain.Whole(), &moved);
+    DrawCameras(plain.Whole(), &moved, true);
   }
   ClearWhole(destination, Color::black);
   plain.CopyTo(destination);
@@ -266,14 +302,26 @@ void Renderer::DrawCamera(const Camera& camera, Stage& stage) {
   glEnable(GL_DEPTH_TEST);
   if (pass.light) DrawShadows(camera, area.Size(), pass);
 
+  const Frustum frustum(pass.projection * pass.view);
+  const bool cleared = std::exchange(stage.cleared, true);
+  bool fromStill = false;
+  if (stage.keepsStill && camera.stillBelow && camera.clearMode == Camera::ClearMode::SolidColor) {
+    world.AddSeenBy(camera, frustum, stillBatches, batches);
+    fromStill = UseStill(camera, stage, pass);
+    stillBatches.Clear();
+    if (!fromStill) batches.Clear();
+  }
+
   // Clearing comes after the shadows, so that the device need not leave the picture and return.
   glBindFramebuffer(GL_FRAMEBUFFER, stage.destination.framebuffer);
-  if (!std::exchange(stage.cleared, true)) ClearColor(stage.opaque ? Color::black : Color::clear);
-  if (camera.clearMode == Camera::ClearMode::SolidColor) {
+  if (!cleared) ClearColor(stage.opaque ? Color::black : Color::clear);
+  if (fromStill) {
+    CopyStill(stage);
+  } else if (camera.clearMode == Camera::ClearMode::SolidColor) {
     ClearArea(area, stage.opaque ? camera.backgroundColor.WithAlpha(1) : camera.backgroundColor);
   }
   glClear(GL_DEPTH_BUFFER_BIT);
-  world.AddSeenBy(camera, Frustum(pass.projection * pass.view), batches);
+  if (!fromStill) world.AddSeenBy(camera, frustum, batches);
   if (stage.shown && stage.shown->areas.size() > 1 && IsHeavy(batches)) {
     const Shown around{false, {Around(stage.shown->areas)}};
     return PaintShown(&around, pass, area);
@@ -295,6 +343,44 @@ void Renderer::DrawShadows(const Camera& camera, Pixels pictureSize, Pass& pass)
   shadowMap->Finish(kind == ShadowKind::Soft);
   pass.shadowView = view;
   pass.shadowSamples = kind == ShadowKind::Soft && !software ? 4 : 1;
+}
+
+// The picture is drawn again whenever its layers differ in any vertex, texture or pixel of one, or
+// the camera, its colour or the size of the picture do.
+bool Renderer::UseStill(const Camera& camera, const Stage& stage, const Pass& pass) {
+  if (!IsFlat(stillBatches) || !IsFlat(batches)) return false;
+  const Pixels size = stage.destination.area.Size();
+  const Color background =
+      stage.opaque ? camera.backgroundColor.WithAlpha(1) : camera.backgroundColor;
+  if (still.picture && still.picture->Matches(size, 0) && still.camera == camera.InstanceId() &&
+      still.view == pass.view && still.projection == pass.projection &&
+      still.background == background && AreSame(still.drawn, stillBatches) &&
+      !IsEdited(stillBatches)) {
+    return true;
+  }
+  const Destination whole = Ensure(still.picture, size, 0).Whole();
+  glBindFramebuffer(GL_FRAMEBUFFER, whole.framebuffer);
+  ClearColor(background);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  if (!stillBatches.Batches().empty()) *drawCalls += painter.Draw(stillBatches, pass, whole.area);
+  ++*stillRedraws;
+  still.camera = camera.InstanceId();
+  still.view = pass.view;
+  still.projection = pass.projection;
+  still.background = background;
+  still.drawn = stillBatches;
+  return true;
+}
+
+void Renderer::CopyStill(const Stage& stage) {
+  if (!stage.shown) return still.picture->CopyTo(stage.destination);
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelArea& piece : stage.shown->areas) {
+    glScissor(piece.min.x, piece.min.y, piece.Size().x, piece.Size().y);
+    still.picture->CopyTo(stage.destination);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, stage.destination.framebuffer);
 }
 
 // Each stretch between covers is drawn only where the covers after it leave it to be seen.

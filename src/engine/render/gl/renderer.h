@@ -26,6 +26,8 @@ class Renderer final : public System {
   TexturePtr Capture(const Camera& camera, Pixels size);
 
   static inline ClassWide<int> drawCalls{0};
+  /// How often a camera's still layers were drawn into their picture.
+  static inline ClassWide<int> stillRedraws{0};
 
  private:
   /// What the UI leaves to be seen of what lies under some part of it.
@@ -48,6 +50,18 @@ class Renderer final : public System {
     bool opaque = true;
     bool cleared = false;
     const Shown* shown = nullptr;
+    /// Whether a camera's still layers may come from their picture: only without samples.
+    bool keepsStill = false;
+  };
+  /// A camera's clear and still layers as last drawn, and what they were drawn from.
+  struct StillLayers {
+    std::optional<RenderTarget> picture;
+    int camera = 0;
+    Mat4 view{0};
+    Mat4 projection{0};
+    Color background;
+    bool opaque = true;
+    BatchList drawn;
   };
 
   int SamplesFor(Pixels size) const;
@@ -59,10 +73,14 @@ class Renderer final : public System {
   void FindCovers(std::size_t canvas, const PixelMapping& mapping);
   bool IsCover(std::span<const FlatVertex, 6> quad, const TexturePtr& texture);
   void PlanShown(const PixelArea& screen);
-  void DrawCameras(const Destination& destination, const Shown* shown);
+  void DrawCameras(const Destination& destination, const Shown* shown, bool keepsStill);
   void DrawCamerasOffScreen(Pixels size, const Destination& destination);
   void DrawCamera(const Camera& camera, Stage& stage);
   void DrawShadows(const Camera& camera, Pixels pictureSize, Pass& pass);
+  /// Whether `moving` could be drawn over the still layers' picture, which is now up to date.
+  bool UseStill(const Camera& camera, const Stage& stage, const Pass& pass);
+  /// Copies the still layers' picture to what `stage` leaves to be seen.
+  void CopyStill(const Stage& stage);
   void DrawCanvases(const Destination& destination);
   /// Adds the triangles of `list` from vertex `first` to `end` that show something, and that may
   /// touch `area` when there is one.
@@ -82,6 +100,8 @@ class Renderer final : public System {
   WorldBatcher world;
   Painter painter;
   BatchList batches;
+  BatchList stillBatches;
+  StillLayers still;
   /// One for each canvas, in the order they are drawn.
   std::vector<DrawList> canvasLists;
   std::vector<Cover> covers;
