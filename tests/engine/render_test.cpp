@@ -506,6 +506,76 @@ TEST_F(RenderTest, WhatOpaqueUiHidesIsLeftOutAndThePictureStaysTheSame) {
   EXPECT_THAT(covered->At({35, 150}), Shows(blue));
 }
 
+// A sliced card's middle and the opaque bands of its edges, whose outer rows fade, hide what lies
+// under them as one: here, with the card a little larger than the screen, all of it.
+TEST_F(RenderTest, TheOpaqueBandsOfASlicedCardHideWhatIsUnderThemWithItsMiddle) {
+  PutMesh(cube, {0, 0, 0}, Unlit(red));
+  const auto faded = std::make_shared<Texture>(Pixels(64), white);
+  faded->halvings = 0;
+  Fill(*faded, {{0, 0}, {64, 8}}, Color::clear);
+  Fill(*faded, {{0, 56}, {64, 64}}, Color::clear);
+  auto& card = Put<Canvas>().node.AddChild("Card").Add<Image>();
+  card.sprite = std::make_shared<Sprite>(
+      Sprite{.texture = faded, .rect = {{0, 0}, {64, 64}}, .border = Edges::All(16)});
+  // Borders of 16 pixels on the screen, 4 units a pixel; the card reaches 12 pixels beyond the top
+  // and the bottom, so that its middle alone would leave rows of 4 pixels there.
+  card.borderScale = 4;
+  card.node.Stretch({0, -48, 0, -48});
+  card.color = green;
+  Capture();
+  EXPECT_EQ(Graphics::DrawCalls(), 1) << "the card alone";
+  for (const int y : {0, 2, 100, 197, 199}) EXPECT_THAT(picture->At({60, y}), Shows(green));
+
+  // Where the card's edge is not opaque, the world is drawn.
+  card.node.Stretch({0, -32, 0, -32});
+  Capture();
+  EXPECT_GT(Graphics::DrawCalls(), 1);
+  EXPECT_THAT(picture->At({60, 100}), Shows(green));
+}
+
+// Two dimmers over one another dim as one, but for where something between them is seen.
+TEST_F(RenderTest, StackedDimmersLookAsTheyWouldDrawnOneAfterTheOther) {
+  camera.backgroundColor = white;
+  Node& canvas = Put<Canvas>().node;
+  const auto image = [&](const std::string& name, Color color) -> Image& {
+    auto& made = canvas.AddChild(name).Add<Image>();
+    made.color = color;
+    return made;
+  };
+  image("Under", black.WithAlpha(0.5f)).node.Stretch();
+  Image& card = image("Card", blue);
+  card.node.SetSize({200, 200});
+  Image& glass = image("Glass", red.WithAlpha(0.5f));
+  glass.node.SetSize({40, 40});
+  glass.node.SetLocalPosition({-200, 300, 0});
+  Image& top = image("Over", Grey(0.5f).WithAlpha(0.5f));
+  top.node.Stretch();
+  Capture();
+  // White, halved to 0.5, then half of 0.5 grey over it.
+  EXPECT_THAT(picture->At({5, 100}), Shows(Grey(0.5f)));
+  EXPECT_THAT(picture->At({115, 100}), Shows(Grey(0.5f)));
+  EXPECT_THAT(picture->At({60, 100}), Shows(Color{0.25f, 0.25f, 0.75f}));
+  // The glass over the dimmed white, under the grey.
+  EXPECT_THAT(picture->At({10, 175}), Shows(Color{0.625f, 0.375f, 0.375f}));
+
+  top.color = Grey(0.5f).WithAlpha(0.999f);
+  card.color.a = 0.999f;
+  Capture();
+  EXPECT_THAT(picture->At({60, 100}), Shows(Grey(0.5f)));
+  EXPECT_THAT(picture->At({10, 175}), Shows(Grey(0.5f)));
+}
+
+// In the UI too, a picture drawn at less than half its size is averaged.
+TEST_F(RenderTest, PicturesInTheUiDrawnSmallAreAveraged) {
+  const auto stripes = std::make_shared<Texture>(Pixels(64), white);
+  for (int x = 0; x < 64; x += 4) Fill(*stripes, {{x, 0}, {x + 1, 64}}, black);
+  auto& image = Put<Canvas>().node.AddChild("Stripes").Add<Image>();
+  image.sprite = MakeSprite(stripes);
+  image.node.SetSize({64, 64});  // 16 pixels on the screen
+  Capture();
+  for (int x = 54; x < 66; ++x) EXPECT_THAT(picture->At({x, 100}), Shows(Grey(0.75f)));
+}
+
 TEST_F(RenderTest, TheUiLiesOverTheWorldClippedAndAtFullResolution) {
   Graphics::resolutionScale = 0.25f;
   PutMesh(cube, {0.1f, 6, 0}, Unlit(green));

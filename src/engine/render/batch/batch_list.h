@@ -17,6 +17,9 @@ struct Surface {
   bool lit = false;
   bool twoSided = false;
   bool receivesShadows = false;
+  /// Nowhere drawn smaller than half its size, so that no halving of its picture is ever sampled.
+  /// A software renderer then samples the whole picture alone, which is cheaper and looks the same.
+  bool halvingsUnused = false;
   /// In world x and y.
   std::optional<Rect> clip;
 

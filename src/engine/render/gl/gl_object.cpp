@@ -17,6 +17,9 @@ GlObject::GlObject(Kind kind) : kind(kind) {
     case Kind::Texture:
       glGenTextures(1, &name);
       break;
+    case Kind::Sampler:
+      glGenSamplers(1, &name);
+      break;
     case Kind::Renderbuffer:
       glGenRenderbuffers(1, &name);
       break;
@@ -40,6 +43,9 @@ GlObject::~GlObject() {
       break;
     case Kind::Texture:
       glDeleteTextures(1, &name);
+      break;
+    case Kind::Sampler:
+      glDeleteSamplers(1, &name);
       break;
     case Kind::Renderbuffer:
       glDeleteRenderbuffers(1, &name);

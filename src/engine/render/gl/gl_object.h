@@ -7,7 +7,7 @@ namespace nutmeg::engine {
 /// Owns one object of the current OpenGL context.
 class GlObject {
  public:
-  enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
+  enum class Kind { Buffer, VertexArray, Texture, Sampler, Renderbuffer, Framebuffer, Program };
 
   explicit GlObject(Kind kind);
   GlObject(GlObject&& other) noexcept : kind(other.kind), name(std::exchange(other.name, 0)) {}

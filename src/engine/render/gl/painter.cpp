@@ -33,6 +33,8 @@ int Painter::Draw(const BatchList& list, const Pass& pass, const PixelArea& view
     if (std::exchange(shaderInUse, &shader) != &shader) shader.Use(pass);
     shader.Prepare(batch);
     if (surface.texture) textures.Of(surface.texture).Bind(*surface.texture);
+    const bool whole = surface.texture && surface.halvingsUnused;
+    if (whole || wholePicture) glBindSampler(0, whole ? WholePictureSampler() : 0);
 
     Switch(GL_BLEND, surface.blending != Blending::Opaque);
     glDepthMask(surface.blending == Blending::Opaque);
@@ -52,6 +54,16 @@ Coverage Painter::CoverageOf(const TexturePtr& texture, const Rect& uv) {
   GlTexture& copy = textures.Of(texture);
   copy.Bind(*texture);
   return copy.CoverageOf(uv);
+}
+
+unsigned Painter::WholePictureSampler() {
+  if (wholePicture) return *wholePicture;
+  const unsigned sampler = wholePicture.emplace(GlObject::Kind::Sampler);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return sampler;
 }
 
 void Painter::DropUnused() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/batch/resource_cache.h"
 #include "engine/render/gl/gl_mesh.h"
@@ -22,11 +23,14 @@ class Painter {
 
  private:
   const Shader& ShaderFor(const Surface& surface, const Pass& pass);
+  /// Samples a picture that does not repeat from its whole size alone.
+  unsigned WholePictureSampler();
 
   std::map<Shader::Features, Shader> shaders;
   ResourceCache<Texture, GlTexture> textures;
   ResourceCache<const Mesh, GlMesh> largeMeshes;
   GlMesh stream;
+  std::optional<GlObject> wholePicture;
 };
 
 }  // namespace nutmeg::engine

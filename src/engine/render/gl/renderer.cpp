@@ -25,6 +25,12 @@ constexpr float largestSoftwareScale = 0.7f;
 constexpr int shadowMapSides[] = {512, 1024, 1536, 2048};
 /// Smaller opaque parts of the UI are not worth drawing what lies under them in pieces.
 constexpr float leastCoverShare = 0.015f;
+/// Smaller quads are not searched for an opaque part to join with others.
+constexpr float leastPartShare = 0.003f;
+/// How near in the list, in vertices, the parts of one cover are: the nine slices of a picture.
+constexpr int joinReach = 9 * 6;
+/// Sides this near, as a share of how far they lie from the origin, meet.
+constexpr float joinDoubt = 1e-5f;
 /// What is left to be seen under the UI is drawn in at most this many pieces; a world with more
 /// vertices than `mostVerticesInPieces` in one around them all, since each piece takes its
 /// vertices through the device again.
@@ -32,6 +38,9 @@ constexpr std::size_t mostPieces = 16;
 constexpr std::size_t mostVerticesInPieces = 2000;
 /// Triangles smaller than this, in UI units squared, are not worth asking whether they show.
 constexpr float leastTriangleToAsk = 1000;
+/// A picture is sampled from a halving only where it is drawn at less than half its size; at half,
+/// it is not, and rounding should not make it seem so.
+constexpr float mostTexelsAPixelUnhalved = 2.002f;
 
 RenderTarget& Ensure(std::optional<RenderTarget>& target, Pixels size, int samples) {
   if (!target || !target->Matches(size, samples)) target.emplace(size, samples);
@@ -54,6 +63,23 @@ bool IsLarge(std::span<const FlatVertex> triangle) {
   const Vec2 b(triangle[1].position);
   const Vec2 c(triangle[2].position);
   return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2 >= leastTriangleToAsk;
+}
+
+/// Whether the triangle shows its picture nowhere at less than half its size, from how many texels
+/// a step of one pixel across, or one up, moves through.
+bool NeedsNoHalving(std::span<const FlatVertex> triangle, const PixelMapping& mapping,
+                    Pixels pictureSize) {
+  const Vec2 a = mapping.ToPixels(triangle[0].position);
+  const Vec2 ab = mapping.ToPixels(triangle[1].position) - a;
+  const Vec2 ac = mapping.ToPixels(triangle[2].position) - a;
+  const float twiceArea = ab.x * ac.y - ab.y * ac.x;
+  if (std::abs(twiceArea) < 1e-3f) return false;
+  const Vec2 texels(pictureSize);
+  const Vec2 toB = (triangle[1].uv - triangle[0].uv) * texels;
+  const Vec2 toC = (triangle[2].uv - triangle[0].uv) * texels;
+  const Vec2 across = (toB * ac.y - toC * ab.y) / twiceArea;
+  const Vec2 up = (toC * ab.x - toB * ac.x) / twiceArea;
+  return std::max(glm::length(across), glm::length(up)) <= mostTexelsAPixelUnhalved;
 }
 
 Rect UvBounds(std::span<const FlatVertex> triangles) {
@@ -106,6 +132,33 @@ bool IsEdited(const BatchList& list) {
   return std::any_of(list.Batches().begin(), list.Batches().end(), [](const auto& batch) {
     return batch.surface.texture && batch.surface.texture->HasChanges();
   });
+}
+
+/// One quad of one colour, neither clear nor opaque, that paints every pixel of the screen.
+bool IsDimmer(std::span<const FlatVertex> quad, const std::optional<Rect>& clip,
+              const PixelMapping& mapping) {
+  const Rect rect = UprightRectangle(std::span<const FlatVertex, 6>(quad.data(), 6));
+  if (!HasArea(rect)) return false;
+  const Color color = quad[0].color;
+  if (!(color.a > 0 && color.a < 1)) return false;
+  for (const FlatVertex& vertex : quad) {
+    if (vertex.color != color) return false;
+  }
+  const auto whole = [&](const PixelArea& area) {
+    return Overlap(area, mapping.viewport).Size() == mapping.viewport.Size();
+  };
+  return whole(PaintedPixels(rect, mapping)) && (!clip || whole(mapping.Clipped(*clip)));
+}
+
+/// One colour laid over another, as a colour that does what both do: it lets through what both let
+/// through.
+Color Over(Color under, Color over) {
+  const float through = (1 - under.a) * (1 - over.a);
+  const float alpha = 1 - through;
+  const auto channel = [&](float a, float b) {
+    return (b * over.a + a * under.a * (1 - over.a)) / alpha;
+  };
+  return {channel(under.r, over.r), channel(under.g, over.g), channel(under.b, over.b), alpha};
 }
 
 void ClearArea(const PixelArea& area, Color color) {
@@ -224,34 +277,161 @@ void Renderer::ListCanvases(const Destination& destination) {
     FindCovers(i, {all[i]->Projection(), destination.area});
   }
   PlanShown(destination.area);
+  FindFold(destination.area);
 }
 
+// Opaque rectangles that meet along a whole side, such as a sliced card's middle and the opaque
+// bands of its edges, hide what lies under them as one.
 void Renderer::FindCovers(std::size_t canvas, const PixelMapping& mapping) {
   const DrawList& list = canvasLists[canvas];
   const long long least = std::llround(leastCoverShare * AreaOf(mapping.viewport));
+  const float leastPart = leastPartShare * static_cast<float>(AreaOf(mapping.viewport));
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.additive) continue;
     const PixelArea allowed = batch.clip ? mapping.Clipped(*batch.clip) : mapping.viewport;
     const int end = batch.firstVertex + batch.vertexCount;
+    opaqueParts.clear();
     for (int vertex = batch.firstVertex; vertex + 6 <= end;) {
       const std::span<const FlatVertex, 6> quad(list.Vertices().data() + vertex, 6);
       const Rect rect = UprightRectangle(quad);
-      if (!HasArea(rect) || !IsCover(quad, batch.texture)) {
+      const std::optional<Rect> part =
+          HasArea(rect) ? OpaquePart(quad, rect, batch.texture, mapping, leastPart) : std::nullopt;
+      if (!part) {
         vertex += 3;
         continue;
       }
-      const PixelArea area = Overlap(PaintedPixels(rect, mapping), allowed);
-      if (AreaOf(area) >= least) covers.push_back({canvas, vertex, area});
+      opaqueParts.push_back({vertex, vertex, *part});
       vertex += 6;
     }
+    JoinOpaqueParts();
+    for (const OpaqueRun& part : opaqueParts) {
+      const PixelArea area = Overlap(PaintedPixels(part.rect, mapping), allowed);
+      if (AreaOf(area) >= least) covers.push_back({canvas, part.first, area});
+    }
   }
+  // A joined cover starts where its first part does, so they may have come out of order.
+  std::sort(covers.begin(), covers.end(), [](const Cover& a, const Cover& b) {
+    return std::pair(a.canvas, a.vertex) < std::pair(b.canvas, b.vertex);
+  });
 }
 
-bool Renderer::IsCover(std::span<const FlatVertex, 6> quad, const TexturePtr& texture) {
+// The opaque part of a quad of full opacity: all of it when its picture is opaque there, or else
+// what is left once the rows or columns along one side, where a card's rounded edge fades out,
+// are taken off.
+std::optional<Rect> Renderer::OpaquePart(std::span<const FlatVertex, 6> quad, const Rect& rect,
+                                         const TexturePtr& texture, const PixelMapping& mapping,
+                                         float leastPixels) {
   for (const FlatVertex& vertex : quad) {
-    if (!(vertex.color.a >= 1)) return false;
+    if (!(vertex.color.a >= 1)) return std::nullopt;
   }
-  return !texture || painter.CoverageOf(texture, UvBounds(quad)) == Coverage::Opaque;
+  if (!texture) return rect;
+  const Rect uv = UvBounds(quad);
+  const Coverage whole = painter.CoverageOf(texture, uv);
+  if (whole == Coverage::Opaque) return rect;
+  if (whole == Coverage::Clear || texture->repeats) return std::nullopt;
+  // Off the screen too, since it may join others there.
+  const Vec2 extent = mapping.ToPixels(Vec3(rect.Max(), 0)) - mapping.ToPixels(Vec3(rect.Min(), 0));
+  if (std::abs(extent.x * extent.y) < leastPixels) return std::nullopt;
+
+  // Upright quads whose picture is upright too: u goes with x alone, and v with y.
+  const auto uAt = [&](float x) { return x == rect.Min().x ? 0 : 1; };
+  const auto vAt = [&](float y) { return y == rect.Min().y ? 0 : 1; };
+  // The u at the low and the high x, and the v at the low and the high y.
+  float sides[2][2] = {};
+  bool seen[2][2] = {};
+  for (const FlatVertex& vertex : quad) {
+    const int atX = uAt(vertex.position.x);
+    const int atY = vAt(vertex.position.y);
+    for (auto [axis, at, value] :
+         {std::tuple(0, atX, vertex.uv.x), std::tuple(1, atY, vertex.uv.y)}) {
+      if (seen[axis][at] && sides[axis][at] != value) return std::nullopt;
+      seen[axis][at] = true;
+      sides[axis][at] = value;
+    }
+  }
+  const Vec2 texels(texture->Size());
+  std::optional<Rect> best;
+  float bestArea = 0;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float span = sides[axis][1] - sides[axis][0];
+    const int count = static_cast<int>(std::lround(std::abs(span) * texels[axis]));
+    if (count < 2) continue;
+    for (int from = 0; from < 2; ++from) {
+      // The share of the quad left once `cut` texels are taken off its low or high side, and the
+      // part of the picture that is left.
+      const auto shrunk = [&](int cut) {
+        const float kept = 1 - static_cast<float>(cut) / static_cast<float>(count);
+        Rect part = uv;
+        const float low = from == 0 ? sides[axis][0] + span * (1 - kept) : sides[axis][0];
+        const float high = from == 0 ? sides[axis][1] : sides[axis][1] - span * (1 - kept);
+        part.position[axis] = std::min(low, high);
+        part.size[axis] = std::abs(high - low);
+        return std::pair(kept, part);
+      };
+      // Taking more off leaves less, which is opaque whenever more was: so the least cut is found
+      // by halving.
+      int notEnough = 0;
+      int enough = count;
+      while (enough - notEnough > 1) {
+        const int cut = (notEnough + enough) / 2;
+        (painter.CoverageOf(texture, shrunk(cut).second) == Coverage::Opaque ? enough : notEnough) =
+            cut;
+      }
+      if (enough >= count) continue;
+      const float kept = shrunk(enough).first;
+      const float area = kept * rect.size.x * rect.size.y;
+      if (area <= bestArea) continue;
+      Rect part = rect;
+      part.size[axis] *= kept;
+      if (from == 0) part.position[axis] = rect.Max()[axis] - part.size[axis];
+      best = part;
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
+// Of two parts of a batch that meet along a whole side, the pair that makes the largest rectangle
+// becomes one, over and over. Only near neighbours in the list are tried: the slices of one picture
+// are drawn one after another.
+void Renderer::JoinOpaqueParts() {
+  const auto meet = [](const Rect& a, const Rect& b, int axis) {
+    const int other = 1 - axis;
+    const float doubt =
+        joinDoubt * std::max({1.f, std::abs(a.Max()[axis]), std::abs(b.Max()[axis])});
+    const bool sameSpan = std::abs(a.Min()[other] - b.Min()[other]) <= doubt &&
+                          std::abs(a.Max()[other] - b.Max()[other]) <= doubt;
+    const bool touch = std::abs(a.Max()[axis] - b.Min()[axis]) <= doubt ||
+                       std::abs(b.Max()[axis] - a.Min()[axis]) <= doubt;
+    return sameSpan && touch;
+  };
+  for (;;) {
+    std::size_t bestA = 0, bestB = 0;
+    float bestArea = 0;
+    for (std::size_t a = 0; a < opaqueParts.size(); ++a) {
+      for (std::size_t b = a + 1; b < opaqueParts.size(); ++b) {
+        if (opaqueParts[b].first - opaqueParts[a].last > joinReach) break;
+        const Rect& one = opaqueParts[a].rect;
+        const Rect& two = opaqueParts[b].rect;
+        if (!meet(one, two, 0) && !meet(one, two, 1)) continue;
+        const Vec2 low = glm::min(one.Min(), two.Min());
+        const Vec2 size = glm::max(one.Max(), two.Max()) - low;
+        if (size.x * size.y > bestArea) {
+          bestArea = size.x * size.y;
+          bestA = a;
+          bestB = b;
+        }
+      }
+    }
+    if (bestArea == 0) return;
+    OpaqueRun& one = opaqueParts[bestA];
+    const OpaqueRun& two = opaqueParts[bestB];
+    const Vec2 low = glm::min(one.rect.Min(), two.rect.Min());
+    one = {std::min(one.first, two.first),
+           std::max(one.last, two.last),
+           {low, glm::max(one.rect.Max(), two.rect.Max()) - low}};
+    opaqueParts.erase(opaqueParts.begin() + static_cast<std::ptrdiff_t>(bestB));
+  }
 }
 
 // From the last cover back, each takes its pixels from what those before it leave to be seen.
@@ -383,6 +563,79 @@ void Renderer::CopyStill(const Stage& stage) {
   glBindFramebuffer(GL_FRAMEBUFFER, stage.destination.framebuffer);
 }
 
+// Dimmers are plain quads of one colour, not quite opaque, over the whole screen. Two of them, such
+// as a message box's over the pause card's, look as one that lets through what both let through,
+// wherever nothing between them is seen; there the one under takes the colour of both, and the one
+// over is left out. Where something between them is seen, both are drawn as they are.
+void Renderer::FindFold(const PixelArea& screen) {
+  fold.reset();
+  const auto all = Canvas::All();
+  std::optional<Fold::Dimmer> under;
+  PixelArea between;
+  const auto add = [&](const PixelArea& area) {
+    between = between.IsEmpty()
+                  ? area
+                  : PixelArea{glm::min(between.min, area.min), glm::max(between.max, area.max)};
+  };
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const DrawList& list = canvasLists[i];
+    const PixelMapping mapping{all[i]->Projection(), screen};
+    const auto vertices = list.Vertices();
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const int end = batch.firstVertex + batch.vertexCount;
+      for (int vertex = batch.firstVertex; vertex + 3 <= end; vertex += 3) {
+        // What the covers passed since the dimmer under hide of it, the one over still dims.
+        while (next < covers.size() &&
+               std::pair(covers[next].canvas, covers[next].vertex) <= std::pair(i, vertex)) {
+          if (under) add(covers[next].area);
+          ++next;
+        }
+        const Shown& seen = shown[next];
+        if (!batch.texture && !batch.additive && vertex + 6 <= end &&
+            IsDimmer(vertices.subspan(vertex, 6), batch.clip, mapping)) {
+          const Color color = vertices[vertex].color;
+          // It is worth it only while most of the screen is left to dim once.
+          if (under && 2 * AreaOf(Overlap(between, screen)) < AreaOf(screen)) {
+            fold = Fold{
+                *under, {i, vertex, color}, Over(under->color, color), Overlap(between, screen)};
+            return;
+          }
+          under = Fold::Dimmer{i, vertex, color};
+          between = {};
+          vertex += 3;
+          continue;
+        }
+        if (!under) continue;
+        const PixelArea touched = mapping.Touched(vertices.subspan(vertex, 3));
+        const bool isSeen = seen.all || std::any_of(seen.areas.begin(), seen.areas.end(),
+                                                    [&](const PixelArea& area) {
+                                                      return !Overlap(touched, area).IsEmpty();
+                                                    });
+        if (isSeen) add(touched);
+      }
+    }
+  }
+}
+
+// A dimmer's colour over some of the screen, as two triangles of the same kind as its own.
+void Renderer::AddDimmer(const Surface& surface, std::span<const FlatVertex> dimmer,
+                         const PixelMapping& mapping, const PixelArea& area, Color color) {
+  if (area.IsEmpty()) return;
+  const Rect rect = UprightRectangle(std::span<const FlatVertex, 6>(dimmer.data(), 6));
+  const Vec2 low = mapping.ToPixels(Vec3(rect.Min(), 0));
+  const Vec2 high = mapping.ToPixels(Vec3(rect.Max(), 0));
+  const auto world = [&](Pixels pixel) {
+    return Vec3(rect.Min() + (Vec2(pixel) - low) / (high - low) * rect.size, 0);
+  };
+  FlatVertex corners[4];
+  const Pixels at[4] = {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+  for (int k = 0; k < 4; ++k) corners[k] = {world(at[k]), dimmer[0].uv, color};
+  const FlatVertex triangles[6] = {corners[0], corners[1], corners[2],
+                                   corners[0], corners[2], corners[3]};
+  batches.Add(surface, triangles);
+}
+
 // Each stretch between covers is drawn only where the covers after it leave it to be seen.
 void Renderer::DrawCanvases(const Destination& destination) {
   glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
@@ -398,11 +651,11 @@ void Renderer::DrawCanvases(const Destination& destination) {
       const bool atCover = next < covers.size() && covers[next].canvas == i;
       const int end = atCover ? covers[next].vertex : count;
       if (const Shown& seen = shown[next]; seen.all) {
-        AddShown(list, first, end, mapping, {});
+        AddShown(i, first, end, mapping, {});
       } else {
         Paint(pass, destination.area);
         for (const PixelArea& area : seen.areas) {
-          AddShown(list, first, end, mapping, area);
+          AddShown(i, first, end, mapping, area);
           Paint(pass, destination.area, area);
         }
       }
@@ -414,9 +667,15 @@ void Renderer::DrawCanvases(const Destination& destination) {
   }
 }
 
-void Renderer::AddShown(const DrawList& list, int first, int end, const PixelMapping& mapping,
+void Renderer::AddShown(std::size_t canvas, int first, int end, const PixelMapping& mapping,
                         const std::optional<PixelArea>& area) {
+  const DrawList& list = canvasLists[canvas];
   const auto vertices = list.Vertices();
+  const auto isAt = [&](const std::optional<Fold>& fold, bool over, int vertex) {
+    if (!fold) return false;
+    const Fold::Dimmer& dimmer = over ? fold->over : fold->under;
+    return dimmer.canvas == canvas && dimmer.vertex == vertex;
+  };
   for (const DrawList::Batch& batch : list.Batches()) {
     const int from = std::max(first, batch.firstVertex);
     const int to = std::min(end, batch.firstVertex + batch.vertexCount);
@@ -424,12 +683,34 @@ void Renderer::AddShown(const DrawList& list, int first, int end, const PixelMap
     Surface surface =
         Surface::Flat(batch.texture, batch.additive ? Blending::Additive : Blending::Transparent);
     surface.clip = batch.clip;
-    // Runs of the triangles that are kept go in together.
+    // Runs of the triangles that are kept, and that need the halvings of their picture or not, go
+    // in together. On the software renderer, which takes the nearest halving, a picture drawn at
+    // half its size or more is sampled from its whole size either way.
+    const bool mayLeaveHalvings = software && batch.texture && !batch.texture->repeats;
+    const Pixels pictureSize = batch.texture ? batch.texture->Size() : Pixels(0);
     int kept = from;
     const auto keep = [&](int upTo) {
       if (upTo > kept) batches.Add(surface, vertices.subspan(kept, upTo - kept));
     };
     for (int vertex = from; vertex < to; vertex += 3) {
+      // Folded dimmers: the one under in the colour of both, but for where something between them
+      // is seen, and the one over only there.
+      if (const bool over = isAt(fold, true, vertex); over || isAt(fold, false, vertex)) {
+        keep(vertex);
+        kept = vertex + 6;
+        const auto dimmer = vertices.subspan(vertex, 6);
+        if (over) {
+          AddDimmer(surface, dimmer, mapping, fold->between, fold->over.color);
+        } else {
+          std::vector<PixelArea> once{mapping.viewport};
+          if (!fold->between.IsEmpty()) Subtract(once, fold->between);
+          for (const PixelArea& piece : once)
+            AddDimmer(surface, dimmer, mapping, piece, fold->color);
+          AddDimmer(surface, dimmer, mapping, fold->between, fold->under.color);
+        }
+        vertex += 3;
+        continue;
+      }
       const auto triangle = vertices.subspan(vertex, 3);
       const bool away = area && Overlap(mapping.Touched(triangle), *area).IsEmpty();
       const bool clear = !away && batch.texture && IsLarge(triangle) &&
@@ -437,6 +718,13 @@ void Renderer::AddShown(const DrawList& list, int first, int end, const PixelMap
       if (away || clear) {
         keep(vertex);
         kept = vertex + 3;
+        continue;
+      }
+      const bool unhalved = mayLeaveHalvings && NeedsNoHalving(triangle, mapping, pictureSize);
+      if (unhalved != surface.halvingsUnused) {
+        keep(vertex);
+        kept = vertex;
+        surface.halvingsUnused = unhalved;
       }
     }
     keep(to);

@@ -43,6 +43,25 @@ class Renderer final : public System {
     int vertex;
     PixelArea area;
   };
+  /// Two dimmers drawn as one: the one under in the colour of both, and the one over not at all.
+  struct Fold {
+    struct Dimmer {
+      std::size_t canvas;
+      int vertex;
+      Color color;
+    };
+    Dimmer under;
+    Dimmer over;
+    Color color;
+    /// Around all that is seen between them, where both are drawn as they are.
+    PixelArea between;
+  };
+  /// An opaque rectangle of a batch, and the first and last quads that paint it.
+  struct OpaqueRun {
+    int first;
+    int last;
+    Rect rect;
+  };
   /// Where the world is drawn, and how.
   struct Stage {
     Destination destination;
@@ -71,8 +90,15 @@ class Renderer final : public System {
   void FindCameras();
   void ListCanvases(const Destination& destination);
   void FindCovers(std::size_t canvas, const PixelMapping& mapping);
-  bool IsCover(std::span<const FlatVertex, 6> quad, const TexturePtr& texture);
+  /// The part of an upright quad that surely paints opaque pixels, in world x and y.
+  std::optional<Rect> OpaquePart(std::span<const FlatVertex, 6> quad, const Rect& rect,
+                                 const TexturePtr& texture, const PixelMapping& mapping,
+                                 float leastPixels);
+  void JoinOpaqueParts();
   void PlanShown(const PixelArea& screen);
+  void FindFold(const PixelArea& screen);
+  void AddDimmer(const Surface& surface, std::span<const FlatVertex> dimmer,
+                 const PixelMapping& mapping, const PixelArea& area, Color color);
   void DrawCameras(const Destination& destination, const Shown* shown, bool keepsStill);
   void DrawCamerasOffScreen(Pixels size, const Destination& destination);
   void DrawCamera(const Camera& camera, Stage& stage);
@@ -82,9 +108,9 @@ class Renderer final : public System {
   /// Copies the still layers' picture to what `stage` leaves to be seen.
   void CopyStill(const Stage& stage);
   void DrawCanvases(const Destination& destination);
-  /// Adds the triangles of `list` from vertex `first` to `end` that show something, and that may
-  /// touch `area` when there is one.
-  void AddShown(const DrawList& list, int first, int end, const PixelMapping& mapping,
+  /// Adds the triangles of that canvas's list from vertex `first` to `end` that show something, and
+  /// that may touch `area` when there is one.
+  void AddShown(std::size_t canvas, int first, int end, const PixelMapping& mapping,
                 const std::optional<PixelArea>& area);
   void Paint(const Pass& pass, const PixelArea& viewport,
              const std::optional<PixelArea>& limit = {});
@@ -105,6 +131,8 @@ class Renderer final : public System {
   /// One for each canvas, in the order they are drawn.
   std::vector<DrawList> canvasLists;
   std::vector<Cover> covers;
+  std::vector<OpaqueRun> opaqueParts;
+  std::optional<Fold> fold;
   /// For each cover, what it and those after it leave to be seen of all that is drawn before it;
   /// the last for what comes after every cover.
   std::vector<Shown> shown;
