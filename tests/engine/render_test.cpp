@@ -180,6 +180,36 @@ TEST_F(RenderTest, ShadowsFallOnReceiversAsTheQualityAllows) {
   EXPECT_THAT(At(0, 3), Shows(Grey(0.7f)));
 }
 
+TEST_F(RenderTest, TheShadowMapIsDrawnAgainOnlyWhenWhatCastsShadowsOrHowTheLightSeesItChanges) {
+  auto& light = Put<DirectionalLight>();
+  light.node.SetEuler({0, -60, 0});
+  light.skyAmbient = light.groundAmbient = Grey(0.2f);
+  light.shadows = ShadowKind::Hard;
+  light.shadowStrength = 0.8f;
+  auto& wall = PutMesh(MeshBuilder().Box({20, 30, 2}).Build(), {0, 0, 6});
+  wall.castsShadows = wall.receivesShadows = true;
+  auto& caster = PutMesh(cube, {8.7f, 3, 0});
+  caster.castsShadows = true;
+  const auto redrawsFor = [&](const std::function<void()>& change) {
+    change();
+    const int before = Renderer::shadowRedraws;
+    Capture();
+    return Renderer::shadowRedraws - before;
+  };
+  EXPECT_EQ(redrawsFor([] {}), 1);
+  EXPECT_EQ(redrawsFor([] {}), 0);
+  EXPECT_THAT(At(0, 3), Shows(Grey(0.3f)));
+  EXPECT_EQ(redrawsFor([&] { caster.node.SetPosition({8.7f, -3, 0}); }), 1);
+  EXPECT_THAT(At(0, 3), Shows(Grey(0.7f)));
+  EXPECT_THAT(At(0, -3), Shows(Grey(0.3f)));
+  EXPECT_EQ(redrawsFor([&] { caster.castsShadows = false; }), 1);
+  EXPECT_THAT(At(0, -3), Shows(Grey(0.7f)));
+  caster.castsShadows = true;
+  EXPECT_EQ(redrawsFor([&] { light.node.SetEuler({0, -55, 0}); }), 1);
+  EXPECT_EQ(redrawsFor([] { Graphics::shadowResolution = ShadowResolution::Low; }), 1);
+  EXPECT_EQ(redrawsFor([] {}), 0);
+}
+
 TEST_F(RenderTest, MaterialsAreSharedUntilOwnedAndCanScrollAndWobble) {
   const MaterialPtr material = Unlit(white);
   material->texture = Halves(red, green);

@@ -128,6 +128,15 @@ bool AreSame(const BatchList& a, const BatchList& b) {
                     sameBatch);
 }
 
+/// Large meshes never change, so the same mesh in the same place casts the same shadow.
+bool AreSameCasters(const BatchList& a, const BatchList& b) {
+  const auto sameMesh = [](const BatchList::Batch& x, const BatchList::Batch& y) {
+    return x.mesh == y.mesh && x.instance.toWorld == y.instance.toWorld;
+  };
+  return AreSame(a, b) && std::equal(a.Batches().begin(), a.Batches().end(), b.Batches().begin(),
+                                     b.Batches().end(), sameMesh);
+}
+
 bool IsEdited(const BatchList& list) {
   return std::any_of(list.Batches().begin(), list.Batches().end(), [](const auto& batch) {
     return batch.surface.texture && batch.surface.texture->HasChanges();
@@ -240,7 +249,7 @@ void Renderer::DrawScreen(const Destination& destination, bool hasDepth) {
   if (cameras.empty() || (!underAll.all && underAll.areas.empty())) {
     ClearWhole(destination, Color::black);
   } else if (hasDepth && size == screen && SamplesFor(size) == 0) {
-    DrawCameras(destination, &underAll, true);
+    DrawCameras(destination, &underAll, true, Pixels(0));
   } else {
     DrawCamerasOffScreen(size, destination);
   }
@@ -446,8 +455,11 @@ void Renderer::PlanShown(const PixelArea& screen) {
   }
 }
 
-void Renderer::DrawCameras(const Destination& destination, const Shown* shown, bool keepsStill) {
+void Renderer::DrawCameras(const Destination& destination, const Shown* shown, bool keepsStill,
+                           std::optional<Pixels> coversAt) {
   Stage stage{destination, true, false, shown && !shown->all ? shown : nullptr, keepsStill};
+  if (coversAt) stage.coversAt = *coversAt;
+  stage.hidden = coversAt.has_value();
   for (const Camera* camera : cameras) DrawCamera(*camera, stage);
 }
 
@@ -457,8 +469,8 @@ void Renderer::DrawCamerasOffScreen(Pixels size, const Destination& destination)
   // Drawn in pieces, the samples along their edges would come out a little otherwise.
   const int samples = SamplesFor(size);
   Shown moved;
-  if (const Shown& underAll = shown.front();
-      !underAll.all && samples == 0 && size == destination.area.Size()) {
+  const bool onePixelEach = samples == 0 && size == destination.area.Size();
+  if (const Shown& underAll = shown.front(); !underAll.all && onePixelEach) {
     moved.all = false;
     for (const PixelArea& area : underAll.areas) {
       moved.areas.push_back({area.min - destination.area.min, area.max - destination.area.min});
@@ -469,7 +481,8 @@ void Renderer::DrawCamerasOffScreen(Pixels size, const Destination& destination)
     DrawCameras(Ensure(sampledWorld, size, samples).Whole(), &moved, false);
     sampledWorld->CopyTo(plain.Whole());
   } else {
-    DrawCameras(plain.Whole(), &moved, true);
+    DrawCameras(plain.Whole(), &moved, true,
+                onePixelEach ? std::optional(-destination.area.min) : std::nullopt);
   }
   ClearWhole(destination, Color::black);
   plain.CopyTo(destination);
@@ -501,12 +514,29 @@ void Renderer::DrawCamera(const Camera& camera, Stage& stage) {
     ClearArea(area, stage.opaque ? camera.backgroundColor.WithAlpha(1) : camera.backgroundColor);
   }
   glClear(GL_DEPTH_BUFFER_BIT);
+  if (stage.hidden) HideUnderCovers(stage.coversAt);
   if (!fromStill) world.AddSeenBy(camera, frustum, batches);
   if (stage.shown && stage.shown->areas.size() > 1 && IsHeavy(batches)) {
     const Shown around{false, {Around(stage.shown->areas)}};
     return PaintShown(&around, pass, area);
   }
   PaintShown(stage.shown, pass, area);
+}
+
+// What the UI covers is made the nearest there can be, so that the world behind fails its depth
+// test there, and the device does not work out its colour. A cover lies over all the world.
+void Renderer::HideUnderCovers(Pixels at) {
+  if (covers.empty()) return;
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearDepthf(0);
+  for (const Cover& cover : covers) {
+    const Pixels low = cover.area.min + at;
+    glScissor(low.x, low.y, cover.area.Size().x, cover.area.Size().y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glClearDepthf(1);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawShadows(const Camera& camera, Pixels pictureSize, Pass& pass) {
@@ -517,9 +547,22 @@ void Renderer::DrawShadows(const Camera& camera, Pixels pictureSize, Pass& pass)
   world.AddShadowCasters(camera, Frustum(view.worldToClip), batches);
   if (batches.Batches().empty()) return;
 
+  // The map is drawn again only when what casts shadows into it, or how it is seen, has changed:
+  // while play is paused, say, it stays as it is.
   if (!shadowMap || shadowMap->Side() != side) shadowMap.emplace(side);
-  shadowMap->Begin();
-  Paint({.projection = view.worldToClip}, {Pixels(0), Pixels(side)});
+  if (shadowMap->Side() == shadowCasters.side && view.worldToClip == shadowCasters.view &&
+      AreSameCasters(shadowCasters.drawn, batches)) {
+    batches.Clear();
+  } else {
+    shadowMap->Begin();
+    *drawCalls +=
+        painter.Draw(batches, {.projection = view.worldToClip}, {Pixels(0), Pixels(side)});
+    shadowCasters.side = side;
+    shadowCasters.view = view.worldToClip;
+    std::swap(shadowCasters.drawn, batches);
+    batches.Clear();
+    ++*shadowRedraws;
+  }
   shadowMap->Finish(kind == ShadowKind::Soft);
   pass.shadowView = view;
   pass.shadowSamples = kind == ShadowKind::Soft && !software ? 4 : 1;

@@ -28,6 +28,8 @@ class Renderer final : public System {
   static inline ClassWide<int> drawCalls{0};
   /// How often a camera's still layers were drawn into their picture.
   static inline ClassWide<int> stillRedraws{0};
+  /// How often the shadow map was drawn.
+  static inline ClassWide<int> shadowRedraws{0};
 
  private:
   /// What the UI leaves to be seen of what lies under some part of it.
@@ -62,6 +64,12 @@ class Renderer final : public System {
     int last;
     Rect rect;
   };
+  /// What the shadow map was last drawn from.
+  struct ShadowCasters {
+    int side = 0;
+    Mat4 view{0};
+    BatchList drawn;
+  };
   /// Where the world is drawn, and how.
   struct Stage {
     Destination destination;
@@ -71,6 +79,9 @@ class Renderer final : public System {
     const Shown* shown = nullptr;
     /// Whether a camera's still layers may come from their picture: only without samples.
     bool keepsStill = false;
+    /// Whether the UI's covers lie over this picture, one pixel for one, moved by `coversAt`.
+    bool hidden = false;
+    Pixels coversAt{0};
   };
   /// A camera's clear and still layers as last drawn, and what they were drawn from.
   struct StillLayers {
@@ -99,7 +110,9 @@ class Renderer final : public System {
   void FindFold(const PixelArea& screen);
   void AddDimmer(const Surface& surface, std::span<const FlatVertex> dimmer,
                  const PixelMapping& mapping, const PixelArea& area, Color color);
-  void DrawCameras(const Destination& destination, const Shown* shown, bool keepsStill);
+  void DrawCameras(const Destination& destination, const Shown* shown, bool keepsStill,
+                   std::optional<Pixels> coversAt = std::nullopt);
+  void HideUnderCovers(Pixels at);
   void DrawCamerasOffScreen(Pixels size, const Destination& destination);
   void DrawCamera(const Camera& camera, Stage& stage);
   void DrawShadows(const Camera& camera, Pixels pictureSize, Pass& pass);
@@ -140,6 +153,7 @@ class Renderer final : public System {
   std::optional<RenderTarget> sampledWorld;
   std::optional<RenderTarget> plainWorld;
   std::optional<ShadowMap> shadowMap;
+  ShadowCasters shadowCasters;
 };
 
 }  // namespace nutmeg::engine
