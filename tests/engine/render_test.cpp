@@ -606,6 +606,48 @@ TEST_F(RenderTest, PicturesInTheUiDrawnSmallAreAveraged) {
   for (int x = 54; x < 66; ++x) EXPECT_THAT(picture->At({x, 100}), Shows(Grey(0.75f)));
 }
 
+// The UI as it was in the last frame is laid over the world from a picture of it.
+TEST_F(RenderTest, UiThatIsAsBeforeComesFromItsPictureUntilItChanges) {
+  auto& scenery = PutSprite(Halves(red, green));
+  Node& canvas = Put<Canvas>().node;
+  auto& card = canvas.AddChild("Card").Add<Image>();
+  card.node.SetSize({300, 300});
+  card.color = white.WithAlpha(0.5f);
+  const auto icons = std::make_shared<Texture>(Pixels(16), blue);
+  auto& icon = canvas.AddChild("Icon").Add<Image>();
+  icon.sprite = MakeSprite(icons);
+  icon.node.SetSize({80, 80});
+  icon.node.SetLocalPosition({0, 250, 0});
+  const auto redrawsFor = [&](const std::function<void()>& change) {
+    change();
+    const int before = Renderer::uiRedraws;
+    Capture();
+    return Renderer::uiRedraws - before;
+  };
+  EXPECT_EQ(redrawsFor([] {}), 0) << "new UI is drawn as it is";
+  const TexturePtr direct = picture;
+  EXPECT_EQ(redrawsFor([] {}), 1);
+  EXPECT_EQ(redrawsFor([] {}), 0);
+  int differ = 0;
+  for (int y = 0; y < host.screenSize.y; ++y) {
+    for (int x = 0; x < host.screenSize.x; ++x) {
+      const Color off = picture->At({x, y}) - direct->At({x, y});
+      differ += glm::length(Vec4(off.r, off.g, off.b, off.a)) > 1.5f / 255;
+    }
+  }
+  EXPECT_EQ(differ, 0);
+
+  // The world under it goes on moving.
+  EXPECT_EQ(redrawsFor([&] { scenery.node.SetPosition({-3, 0, 0}); }), 0);
+  EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.5f, 0.5f}));
+  EXPECT_EQ(redrawsFor([&] { card.color.a = 0.25f; }), 0);
+  EXPECT_EQ(redrawsFor([] {}), 1);
+  EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.25f, 0.25f}));
+  EXPECT_EQ(redrawsFor([&] { Fill(*icons, {Pixels(0), Pixels(16)}, green); }), 0);
+  EXPECT_EQ(redrawsFor([] {}), 1);
+  EXPECT_THAT(picture->At({60, 162}), Shows(green));
+}
+
 TEST_F(RenderTest, TheUiLiesOverTheWorldClippedAndAtFullResolution) {
   Graphics::resolutionScale = 0.25f;
   PutMesh(cube, {0.1f, 6, 0}, Unlit(green));

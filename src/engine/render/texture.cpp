@@ -175,6 +175,7 @@ std::span<std::uint8_t> Texture::Edit(const PixelArea& area) {
     Bytes().swap(png);
   }
   const PixelArea inside{glm::max(area.min, 0), glm::min(area.max, size)};
+  ++edits;
   if (changes.IsEmpty()) {
     changes = inside;
   } else if (!inside.IsEmpty()) {
@@ -200,6 +201,7 @@ void Texture::Extend(int height) {
   std::memset(grown + before, 0, after - before);
   size.y = height;
   changes = {Pixels(0), size};
+  ++edits;
 }
 
 PixelArea Texture::TakeChanges() { return std::exchange(changes, {}); }

@@ -52,6 +52,9 @@ class Texture {
   PixelArea TakeChanges();
   /// Whether it was edited since the renderer last took the changes up.
   bool HasChanges() const { return !changes.IsEmpty(); }
+  /// How often it has been edited or extended: pictures drawn from it are out of date once this
+  /// has moved on.
+  int Edits() const { return edits; }
   /// Paints all the pixels, from clear, when they are read after `Unpin`. Whoever edits the texture
   /// must have it paint the same.
   using Refill = std::function<void(std::span<std::uint8_t> pixels)>;
@@ -97,6 +100,7 @@ class Texture {
   /// Whether the renderer has taken it up and it gave up its pixels.
   bool givenUp = false;
   PixelArea changes;
+  int edits = 0;
   /// Reading a packed picture fills `data`, on whichever thread reads it first.
   mutable std::mutex lock;
 };

@@ -38,6 +38,68 @@ RenderTarget::RenderTarget(Pixels size, int samples) : size(size), samples(sampl
   CheckFramebuffer();
 }
 
+namespace {
+
+// One triangle over the whole viewport; each pixel takes its own from the layer.
+constexpr const char* layerVertexSource = R"(#version 300 es
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+constexpr const char* layerFragmentSource = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D layer;
+out vec4 result;
+void main() { result = texelFetch(layer, ivec2(gl_FragCoord.xy), 0); }
+)";
+
+void Compile(GLuint program, GLenum stage, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace
+
+UiLayer::UiLayer(Pixels size) : size(size) {
+  glBindTexture(GL_TEXTURE_2D, color);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  CheckFramebuffer();
+  Compile(program, GL_VERTEX_SHADER, layerVertexSource);
+  Compile(program, GL_FRAGMENT_SHADER, layerFragmentSource);
+  glLinkProgram(program);
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("The UI's layer could not be made.");
+}
+
+void UiLayer::Begin() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void UiLayer::LayOver(const PixelArea& area) const {
+  glViewport(area.min.x, area.min.y, area.Size().x, area.Size().y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program);
+  glBindTexture(GL_TEXTURE_2D, color);
+  glBindSampler(0, 0);
+  glUniform1i(glGetUniformLocation(program, "layer"), 0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 bool RenderTarget::Matches(Pixels otherSize, int otherSamples) const {
   return size == otherSize && samples == otherSamples;
 }

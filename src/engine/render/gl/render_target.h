@@ -33,6 +33,26 @@ class RenderTarget {
   GlObject framebuffer{GlObject::Kind::Framebuffer};
 };
 
+/// A picture of the UI alone, premultiplied and clear where nothing is drawn, that is laid over
+/// the world pixel for pixel.
+class UiLayer {
+ public:
+  explicit UiLayer(Pixels size);
+
+  Pixels Size() const { return size; }
+  /// Binds and clears it for drawing.
+  void Begin() const;
+  unsigned Framebuffer() const { return framebuffer; }
+  /// Blends it over the bound framebuffer, within `area`, each pixel over the one in its place.
+  void LayOver(const PixelArea& area) const;
+
+ private:
+  Pixels size;
+  GlObject color{GlObject::Kind::Texture};
+  GlObject framebuffer{GlObject::Kind::Framebuffer};
+  GlObject program{GlObject::Kind::Program};
+};
+
 /// The depth of the world as the light sees it.
 class ShadowMap {
  public:

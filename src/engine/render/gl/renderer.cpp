@@ -253,7 +253,63 @@ void Renderer::DrawScreen(const Destination& destination, bool hasDepth) {
   } else {
     DrawCamerasOffScreen(size, destination);
   }
-  DrawCanvases(destination);
+  DrawUi(destination);
+}
+
+// UI that has not changed since the last frame comes from a picture of it, laid over the world:
+// as it would be drawn, but for rounding by one level of 255 at most.
+void Renderer::DrawUi(const Destination& destination) {
+  const std::size_t count = Canvas::All().size();
+  if (smoothing || count == 0) {
+    ui = {};
+    return DrawCanvases(destination);
+  }
+  if (!IsUiAsBefore(count, destination.area)) {
+    ui.lists.assign(canvasLists.begin(), canvasLists.begin() + static_cast<std::ptrdiff_t>(count));
+    ui.edits.clear();
+    for (const DrawList& list : ui.lists) {
+      for (const DrawList::Batch& batch : list.Batches()) {
+        ui.edits.push_back(batch.texture ? batch.texture->Edits() : 0);
+      }
+    }
+    ui.area = destination.area;
+    ui.drawn = false;
+    return DrawCanvases(destination);
+  }
+  if (!ui.drawn) {
+    if (!ui.layer || ui.layer->Size() != destination.area.max)
+      ui.layer.emplace(destination.area.max);
+    ui.layer->Begin();
+    DrawCanvases({ui.layer->Framebuffer(), destination.area});
+    ui.drawn = true;
+    ++*uiRedraws;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+  ui.layer->LayOver(destination.area);
+  ++*drawCalls;
+}
+
+bool Renderer::IsUiAsBefore(std::size_t count, const PixelArea& area) const {
+  if (ui.lists.size() != count || ui.area.min != area.min || ui.area.max != area.max) return false;
+  std::size_t edit = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const DrawList& now = canvasLists[i];
+    const DrawList& before = ui.lists[i];
+    if (now.Batches().size() != before.Batches().size() ||
+        !std::ranges::equal(std::as_bytes(now.Vertices()), std::as_bytes(before.Vertices()))) {
+      return false;
+    }
+    for (std::size_t k = 0; k < now.Batches().size(); ++k, ++edit) {
+      const DrawList::Batch& a = now.Batches()[k];
+      const DrawList::Batch& b = before.Batches()[k];
+      if (a.texture != b.texture || a.clip != b.clip || a.firstVertex != b.firstVertex ||
+          a.vertexCount != b.vertexCount || a.additive != b.additive ||
+          (a.texture && a.texture->Edits() != ui.edits[edit])) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 // A camera that clears to its colour hides those before it.

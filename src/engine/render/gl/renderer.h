@@ -28,6 +28,8 @@ class Renderer final : public System {
   static inline ClassWide<int> drawCalls{0};
   /// How often a camera's still layers were drawn into their picture.
   static inline ClassWide<int> stillRedraws{0};
+  /// How often the UI was drawn into its picture.
+  static inline ClassWide<int> uiRedraws{0};
   /// How often the shadow map was drawn.
   static inline ClassWide<int> shadowRedraws{0};
 
@@ -63,6 +65,15 @@ class Renderer final : public System {
     int first;
     int last;
     Rect rect;
+  };
+  /// The canvases as last listed, and the picture of them while they stay so.
+  struct StillUi {
+    std::vector<DrawList> lists;
+    /// How often each batch's texture had been edited.
+    std::vector<int> edits;
+    PixelArea area;
+    std::optional<UiLayer> layer;
+    bool drawn = false;
   };
   /// What the shadow map was last drawn from.
   struct ShadowCasters {
@@ -120,6 +131,8 @@ class Renderer final : public System {
   bool UseStill(const Camera& camera, const Stage& stage, const Pass& pass);
   /// Copies the still layers' picture to what `stage` leaves to be seen.
   void CopyStill(const Stage& stage);
+  void DrawUi(const Destination& destination);
+  bool IsUiAsBefore(std::size_t count, const PixelArea& area) const;
   void DrawCanvases(const Destination& destination);
   /// Adds the triangles of that canvas's list from vertex `first` to `end` that show something, and
   /// that may touch `area` when there is one.
@@ -154,6 +167,7 @@ class Renderer final : public System {
   std::optional<RenderTarget> plainWorld;
   std::optional<ShadowMap> shadowMap;
   ShadowCasters shadowCasters;
+  StillUi ui;
 };
 
 }  // namespace nutmeg::engine
