@@ -606,13 +606,19 @@ TEST_F(RenderTest, PicturesInTheUiDrawnSmallAreAveraged) {
   for (int x = 54; x < 66; ++x) EXPECT_THAT(picture->At({x, 100}), Shows(Grey(0.75f)));
 }
 
-// The UI as it was in the last frame is laid over the world from a picture of it.
+// The UI as it was in the last frame is laid over the world from a picture of it, when that costs
+// less than drawing it.
 TEST_F(RenderTest, UiThatIsAsBeforeComesFromItsPictureUntilItChanges) {
   auto& scenery = PutSprite(Halves(red, green));
   Node& canvas = Put<Canvas>().node;
   auto& card = canvas.AddChild("Card").Add<Image>();
-  card.node.SetSize({300, 300});
+  card.node.Stretch();
   card.color = white.WithAlpha(0.5f);
+  const auto frame = std::make_shared<Texture>(Pixels(64), white);
+  Fill(*frame, {Pixels(4), Pixels(60)}, Color::clear);
+  auto& rim = canvas.AddChild("Rim").Add<Image>();
+  rim.sprite = MakeSprite(frame);
+  rim.node.Stretch();
   const auto icons = std::make_shared<Texture>(Pixels(16), blue);
   auto& icon = canvas.AddChild("Icon").Add<Image>();
   icon.sprite = MakeSprite(icons);
@@ -646,6 +652,13 @@ TEST_F(RenderTest, UiThatIsAsBeforeComesFromItsPictureUntilItChanges) {
   EXPECT_EQ(redrawsFor([&] { Fill(*icons, {Pixels(0), Pixels(16)}, green); }), 0);
   EXPECT_EQ(redrawsFor([] {}), 1);
   EXPECT_THAT(picture->At({60, 162}), Shows(green));
+
+  // UI that paints fewer pixels than lie around it costs less to draw than its picture would.
+  EXPECT_EQ(redrawsFor([&] { rim.node.SetSize({40, 40}); }), 0);
+  EXPECT_EQ(redrawsFor([&] { card.node.SetSize({40, 40}); }), 0);
+  EXPECT_EQ(redrawsFor([] {}), 0);
+  EXPECT_THAT(picture->At({60, 162}), Shows(green));
+  EXPECT_THAT(picture->At({5, 100}), Shows(blue));
 }
 
 TEST_F(RenderTest, TheUiLiesOverTheWorldClippedAndAtFullResolution) {

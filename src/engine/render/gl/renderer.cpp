@@ -257,7 +257,8 @@ void Renderer::DrawScreen(const Destination& destination, bool hasDepth) {
 }
 
 // UI that has not changed since the last frame comes from a picture of it, laid over the world:
-// as it would be drawn, but for rounding by one level of 255 at most.
+// as it would be drawn, but for rounding by a level or two of 255. Only UI that paints more pixels
+// than lie around it is worth it.
 void Renderer::DrawUi(const Destination& destination) {
   const std::size_t count = Canvas::All().size();
   if (smoothing || count == 0) {
@@ -274,8 +275,13 @@ void Renderer::DrawUi(const Destination& destination) {
     }
     ui.area = destination.area;
     ui.drawn = false;
+    // Laying the picture over costs about what drawing a screen of the UI's pixels does.
+    const auto [pixels, around] = UiPixels(destination.area);
+    ui.around = around;
+    ui.worth = !around.IsEmpty() && pixels >= static_cast<double>(AreaOf(around));
     return DrawCanvases(destination);
   }
+  if (!ui.worth) return DrawCanvases(destination);
   if (!ui.drawn) {
     if (!ui.layer || ui.layer->Size() != destination.area.max)
       ui.layer.emplace(destination.area.max);
@@ -285,8 +291,33 @@ void Renderer::DrawUi(const Destination& destination) {
     ++*uiRedraws;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
-  ui.layer->LayOver(destination.area);
+  ui.layer->LayOver(ui.around);
   ++*drawCalls;
+}
+
+// How many pixels the canvases paint, counting each time one is painted, and the pixels around
+// them all.
+std::pair<double, PixelArea> Renderer::UiPixels(const PixelArea& screen) const {
+  const auto all = Canvas::All();
+  double pixels = 0;
+  PixelArea around;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const PixelMapping mapping{all[i]->Projection(), screen};
+    const auto vertices = canvasLists[i].Vertices();
+    for (std::size_t v = 0; v + 3 <= vertices.size(); v += 3) {
+      const auto triangle = vertices.subspan(v, 3);
+      const Vec2 p = mapping.ToPixels(triangle[0].position);
+      const Vec2 ab = mapping.ToPixels(triangle[1].position) - p;
+      const Vec2 ac = mapping.ToPixels(triangle[2].position) - p;
+      pixels += std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+      const PixelArea touched = mapping.Touched(triangle);
+      if (touched.IsEmpty()) continue;
+      around = around.IsEmpty() ? touched
+                                : PixelArea{glm::min(around.min, touched.min),
+                                            glm::max(around.max, touched.max)};
+    }
+  }
+  return {pixels, around};
 }
 
 bool Renderer::IsUiAsBefore(std::size_t count, const PixelArea& area) const {

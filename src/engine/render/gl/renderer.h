@@ -74,6 +74,9 @@ class Renderer final : public System {
     PixelArea area;
     std::optional<UiLayer> layer;
     bool drawn = false;
+    /// Whether the picture saves more than laying it over costs, and the pixels around all of it.
+    bool worth = false;
+    PixelArea around;
   };
   /// What the shadow map was last drawn from.
   struct ShadowCasters {
@@ -133,6 +136,7 @@ class Renderer final : public System {
   void CopyStill(const Stage& stage);
   void DrawUi(const Destination& destination);
   bool IsUiAsBefore(std::size_t count, const PixelArea& area) const;
+  std::pair<double, PixelArea> UiPixels(const PixelArea& screen) const;
   void DrawCanvases(const Destination& destination);
   /// Adds the triangles of that canvas's list from vertex `first` to `end` that show something, and
   /// that may touch `area` when there is one.
