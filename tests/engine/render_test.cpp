@@ -606,8 +606,8 @@ TEST_F(RenderTest, PicturesInTheUiDrawnSmallAreAveraged) {
   for (int x = 54; x < 66; ++x) EXPECT_THAT(picture->At({x, 100}), Shows(Grey(0.75f)));
 }
 
-// The UI as it was in the last frame is laid over the world from a picture of it, when that costs
-// less than drawing it.
+// What the UI draws before its first change since the last frame is laid over the world from a
+// picture of it, for as long as that stays as it was, when that costs less than drawing it.
 TEST_F(RenderTest, UiThatIsAsBeforeComesFromItsPictureUntilItChanges) {
   auto& scenery = PutSprite(Halves(red, green));
   Node& canvas = Put<Canvas>().node;
@@ -622,7 +622,7 @@ TEST_F(RenderTest, UiThatIsAsBeforeComesFromItsPictureUntilItChanges) {
   const auto icons = std::make_shared<Texture>(Pixels(16), blue);
   auto& icon = canvas.AddChild("Icon").Add<Image>();
   icon.sprite = MakeSprite(icons);
-  icon.node.SetSize({80, 80});
+  icon.node.SetSize({40, 40});  // too small to be a cover
   icon.node.SetLocalPosition({0, 250, 0});
   const auto redrawsFor = [&](const std::function<void()>& change) {
     change();
@@ -632,6 +632,7 @@ TEST_F(RenderTest, UiThatIsAsBeforeComesFromItsPictureUntilItChanges) {
   };
   EXPECT_EQ(redrawsFor([] {}), 0) << "new UI is drawn as it is";
   const TexturePtr direct = picture;
+  EXPECT_EQ(redrawsFor([] {}), 0) << "and so for a second frame, to see that it stands still";
   EXPECT_EQ(redrawsFor([] {}), 1);
   EXPECT_EQ(redrawsFor([] {}), 0);
   int differ = 0;
@@ -646,18 +647,30 @@ TEST_F(RenderTest, UiThatIsAsBeforeComesFromItsPictureUntilItChanges) {
   // The world under it goes on moving.
   EXPECT_EQ(redrawsFor([&] { scenery.node.SetPosition({-3, 0, 0}); }), 0);
   EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.5f, 0.5f}));
+  // What comes before a part that keeps changing stays in the picture.
+  const auto moveIcon = [&] {
+    icon.node.SetLocalPosition(icon.node.LocalPosition() + Vec3(4, 0, 0));
+  };
+  EXPECT_EQ(redrawsFor(moveIcon), 0);
+  EXPECT_EQ(redrawsFor(moveIcon), 1);
+  EXPECT_EQ(redrawsFor(moveIcon), 0);
+  EXPECT_EQ(redrawsFor([&] { Fill(*icons, {Pixels(0), Pixels(16)}, green); }), 0);
+  EXPECT_THAT(picture->At({63, 162}), Shows(green));
+  EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.5f, 0.5f}));
+  // A change at the start leaves nothing to keep until it stands still again.
   EXPECT_EQ(redrawsFor([&] { card.color.a = 0.25f; }), 0);
+  EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.25f, 0.25f}));
+  EXPECT_EQ(redrawsFor([] {}), 0);
   EXPECT_EQ(redrawsFor([] {}), 1);
   EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.25f, 0.25f}));
-  EXPECT_EQ(redrawsFor([&] { Fill(*icons, {Pixels(0), Pixels(16)}, green); }), 0);
-  EXPECT_EQ(redrawsFor([] {}), 1);
-  EXPECT_THAT(picture->At({60, 162}), Shows(green));
+  EXPECT_THAT(picture->At({63, 162}), Shows(green));
 
   // UI that paints fewer pixels than lie around it costs less to draw than its picture would.
   EXPECT_EQ(redrawsFor([&] { rim.node.SetSize({40, 40}); }), 0);
   EXPECT_EQ(redrawsFor([&] { card.node.SetSize({40, 40}); }), 0);
   EXPECT_EQ(redrawsFor([] {}), 0);
-  EXPECT_THAT(picture->At({60, 162}), Shows(green));
+  EXPECT_EQ(redrawsFor([] {}), 0);
+  EXPECT_THAT(picture->At({63, 162}), Shows(green));
   EXPECT_THAT(picture->At({5, 100}), Shows(blue));
 }
 

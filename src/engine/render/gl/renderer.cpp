@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <span>
 
 #include "engine/app/device.h"
@@ -170,6 +172,8 @@ Color Over(Color under, Color over) {
   return {channel(under.r, over.r), channel(under.g, over.g), channel(under.b, over.b), alpha};
 }
 
+bool AreSame(const PixelArea& a, const PixelArea& b) { return a.min == b.min && a.max == b.max; }
+
 void ClearArea(const PixelArea& area, Color color) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
@@ -256,56 +260,133 @@ void Renderer::DrawScreen(const Destination& destination, bool hasDepth) {
   DrawUi(destination);
 }
 
-// UI that has not changed since the last frame comes from a picture of it, laid over the world:
-// as it would be drawn, but for rounding by a level or two of 255. Only UI that paints more pixels
-// than lie around it is worth it.
+bool Renderer::SameCovers(const std::vector<Cover>& a, const std::vector<Cover>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Cover& x, const Cover& y) {
+    return x.canvas == y.canvas && x.vertex == y.vertex && engine::AreSame(x.area, y.area);
+  });
+}
+
+bool Renderer::SameFold(const std::optional<Fold>& a, const std::optional<Fold>& b) {
+  if (!a || !b) return a.has_value() == b.has_value();
+  const auto same = [](const Fold::Dimmer& x, const Fold::Dimmer& y) {
+    return x.canvas == y.canvas && x.vertex == y.vertex && x.color == y.color;
+  };
+  return same(a->under, b->under) && same(a->over, b->over) && a->color == b->color &&
+         engine::AreSame(a->between, b->between);
+}
+
+// What the canvases draw before the first triangle that has changed since the last frame comes
+// from a picture of it, laid over the world, for as long as none of it, nor the covers and the
+// dimmers that shape it, changes; what follows is drawn over that each frame. The picture is made
+// once the first change, the covers and the dimmers have stayed as they are for two frames, and
+// only where it paints more pixels than lie around it. It looks as if drawn at once, but for a
+// level or two of 255.
 void Renderer::DrawUi(const Destination& destination) {
   const std::size_t count = Canvas::All().size();
+  const UiPlace end{count, 0};
   if (smoothing || count == 0) {
     ui = {};
-    return DrawCanvases(destination);
+    return DrawCanvases(destination, {0, 0}, end);
   }
-  if (!IsUiAsBefore(count, destination.area)) {
-    ui.lists.assign(canvasLists.begin(), canvasLists.begin() + static_cast<std::ptrdiff_t>(count));
-    ui.edits.clear();
-    for (const DrawList& list : ui.lists) {
-      for (const DrawList::Batch& batch : list.Batches()) {
-        ui.edits.push_back(batch.texture ? batch.texture->Edits() : 0);
+  const UiPlace changed = FirstUiChange(count, destination.area);
+  if (ui.layerEnd &&
+      (changed < *ui.layerEnd || !SameCovers(ui.covers, covers) || !SameFold(ui.fold, fold))) {
+    ui.layerEnd.reset();
+  }
+  if (!ui.layerEnd && UiPlace{0, 0} < changed && changed == ui.lastChange &&
+      SameCovers(covers, ui.lastCovers) && SameFold(fold, ui.lastFold)) {
+    const UiPlace still = BeforeFold(changed);
+    const auto [pixels, around] = PixelsBefore(still, destination.area);
+    if (!around.IsEmpty() && pixels >= static_cast<double>(AreaOf(around))) {
+      if (!ui.layer || ui.layer->Size() != destination.area.max) {
+        ui.layer.emplace(destination.area.max);
       }
+      ui.layer->Begin();
+      DrawCanvases({ui.layer->Framebuffer(), destination.area}, {0, 0}, still);
+      ui.layerEnd = still;
+      ui.around = around;
+      ui.covers = covers;
+      ui.fold = fold;
+      ++*uiRedraws;
     }
-    ui.area = destination.area;
-    ui.drawn = false;
-    // Laying the picture over costs about what drawing a screen of the UI's pixels does.
-    const auto [pixels, around] = UiPixels(destination.area);
-    ui.around = around;
-    ui.worth = !around.IsEmpty() && pixels >= static_cast<double>(AreaOf(around));
-    return DrawCanvases(destination);
   }
-  if (!ui.worth) return DrawCanvases(destination);
-  if (!ui.drawn) {
-    if (!ui.layer || ui.layer->Size() != destination.area.max)
-      ui.layer.emplace(destination.area.max);
-    ui.layer->Begin();
-    DrawCanvases({ui.layer->Framebuffer(), destination.area});
-    ui.drawn = true;
-    ++*uiRedraws;
+  ui.lastChange = changed;
+  ui.lastCovers = covers;
+  ui.lastFold = fold;
+  ui.lists.assign(canvasLists.begin(), canvasLists.begin() + static_cast<std::ptrdiff_t>(count));
+  ui.edits.clear();
+  for (const DrawList& list : ui.lists) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+      ui.edits.push_back(batch.texture ? batch.texture->Edits() : 0);
+    }
   }
+  ui.area = destination.area;
+  if (!ui.layerEnd) return DrawCanvases(destination, {0, 0}, end);
   glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
   ui.layer->LayOver(ui.around);
   ++*drawCalls;
+  DrawCanvases(destination, *ui.layerEnd, end);
 }
 
-// How many pixels the canvases paint, counting each time one is painted, and the pixels around
-// them all.
-std::pair<double, PixelArea> Renderer::UiPixels(const PixelArea& screen) const {
+// The first triangle of the canvases that differs from the last frame's, in a vertex, a batch or
+// an edit of its texture; or the end, when none does.
+Renderer::UiPlace Renderer::FirstUiChange(std::size_t count, const PixelArea& area) const {
+  if (ui.lists.size() != count || ui.area.min != area.min || ui.area.max != area.max) return {0, 0};
+  std::size_t edit = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const DrawList& now = canvasLists[i];
+    const DrawList& before = ui.lists[i];
+    const auto a = now.Vertices();
+    const auto b = before.Vertices();
+    int first = static_cast<int>(std::min(a.size(), b.size()));
+    for (int v = 0; v < first; ++v) {
+      if (std::memcmp(&a[v], &b[v], sizeof(FlatVertex)) != 0) first = v;
+    }
+    if (a.size() == b.size() && first == static_cast<int>(a.size())) first = INT_MAX;
+    const std::size_t batches = std::min(now.Batches().size(), before.Batches().size());
+    for (std::size_t k = 0; k < batches; ++k) {
+      const DrawList::Batch& x = now.Batches()[k];
+      const DrawList::Batch& y = before.Batches()[k];
+      if (x.texture != y.texture || x.clip != y.clip || x.firstVertex != y.firstVertex ||
+          x.vertexCount != y.vertexCount || x.additive != y.additive ||
+          (x.texture && x.texture->Edits() != ui.edits[edit + k])) {
+        first = std::min(first, std::min(x.firstVertex, y.firstVertex));
+        break;
+      }
+    }
+    if (now.Batches().size() != before.Batches().size()) {
+      first = std::min(first, static_cast<int>(std::min(a.size(), b.size())));
+    }
+    if (first != INT_MAX) return {i, first / 3 * 3};
+    edit += now.Batches().size();
+  }
+  return {count, 0};
+}
+
+// Folded dimmers are drawn whole, on one side of the picture's end or the other.
+Renderer::UiPlace Renderer::BeforeFold(UiPlace place) const {
+  if (!fold) return place;
+  for (const Fold::Dimmer& dimmer : {fold->under, fold->over}) {
+    if (place.first == dimmer.canvas && place.second > dimmer.vertex &&
+        place.second < dimmer.vertex + 6) {
+      place.second = dimmer.vertex;
+    }
+  }
+  return place;
+}
+
+// How many pixels the triangles before `end` paint, counting each time one is painted, and the
+// pixels around them all.
+std::pair<double, PixelArea> Renderer::PixelsBefore(UiPlace end, const PixelArea& screen) const {
   const auto all = Canvas::All();
   double pixels = 0;
   PixelArea around;
-  for (std::size_t i = 0; i < all.size(); ++i) {
+  for (std::size_t i = 0; i < all.size() && UiPlace{i, 0} < end; ++i) {
     const PixelMapping mapping{all[i]->Projection(), screen};
     const auto vertices = canvasLists[i].Vertices();
-    for (std::size_t v = 0; v + 3 <= vertices.size(); v += 3) {
-      const auto triangle = vertices.subspan(v, 3);
+    const int last = i < end.first ? static_cast<int>(vertices.size()) : end.second;
+    for (int v = 0; v + 3 <= last; v += 3) {
+      const auto triangle = vertices.subspan(static_cast<std::size_t>(v), 3);
       const Vec2 p = mapping.ToPixels(triangle[0].position);
       const Vec2 ab = mapping.ToPixels(triangle[1].position) - p;
       const Vec2 ac = mapping.ToPixels(triangle[2].position) - p;
@@ -318,29 +399,6 @@ std::pair<double, PixelArea> Renderer::UiPixels(const PixelArea& screen) const {
     }
   }
   return {pixels, around};
-}
-
-bool Renderer::IsUiAsBefore(std::size_t count, const PixelArea& area) const {
-  if (ui.lists.size() != count || ui.area.min != area.min || ui.area.max != area.max) return false;
-  std::size_t edit = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const DrawList& now = canvasLists[i];
-    const DrawList& before = ui.lists[i];
-    if (now.Batches().size() != before.Batches().size() ||
-        !std::ranges::equal(std::as_bytes(now.Vertices()), std::as_bytes(before.Vertices()))) {
-      return false;
-    }
-    for (std::size_t k = 0; k < now.Batches().size(); ++k, ++edit) {
-      const DrawList::Batch& a = now.Batches()[k];
-      const DrawList::Batch& b = before.Batches()[k];
-      if (a.texture != b.texture || a.clip != b.clip || a.firstVertex != b.firstVertex ||
-          a.vertexCount != b.vertexCount || a.additive != b.additive ||
-          (a.texture && a.texture->Edits() != ui.edits[edit])) {
-        return false;
-      }
-    }
-  }
-  return true;
 }
 
 // A camera that clears to its colour hides those before it.
@@ -767,7 +825,7 @@ void Renderer::AddDimmer(const Surface& surface, std::span<const FlatVertex> dim
 }
 
 // Each stretch between covers is drawn only where the covers after it leave it to be seen.
-void Renderer::DrawCanvases(const Destination& destination) {
+void Renderer::DrawCanvases(const Destination& destination, UiPlace from, UiPlace to) {
   glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
   glDisable(GL_DEPTH_TEST);
   const auto all = Canvas::All();
@@ -777,15 +835,20 @@ void Renderer::DrawCanvases(const Destination& destination) {
     const Pass pass{.projection = all[i]->Projection()};
     const PixelMapping mapping{pass.projection, destination.area};
     const int count = static_cast<int>(list.Vertices().size());
+    // The part of this canvas's list that is to be drawn now.
+    const int low = i < from.first ? count : i == from.first ? from.second : 0;
+    const int high = i < to.first ? count : i == to.first ? to.second : 0;
     for (int first = 0;;) {
       const bool atCover = next < covers.size() && covers[next].canvas == i;
       const int end = atCover ? covers[next].vertex : count;
-      if (const Shown& seen = shown[next]; seen.all) {
-        AddShown(i, first, end, mapping, {});
-      } else {
+      const int begin = std::max(first, low);
+      const int stop = std::min(end, high);
+      if (const Shown& seen = shown[next]; begin < stop && seen.all) {
+        AddShown(i, begin, stop, mapping, {});
+      } else if (begin < stop) {
         Paint(pass, destination.area);
         for (const PixelArea& area : seen.areas) {
-          AddShown(i, first, end, mapping, area);
+          AddShown(i, begin, stop, mapping, area);
           Paint(pass, destination.area, area);
         }
       }

@@ -66,18 +66,27 @@ class Renderer final : public System {
     int last;
     Rect rect;
   };
-  /// The canvases as last listed, and the picture of them while they stay so.
+  /// A place in the canvases' lists: a canvas, and a vertex of its list.
+  using UiPlace = std::pair<std::size_t, int>;
+  /// The canvases as last listed, and the picture of what they draw up to `layerEnd`, which has
+  /// stayed as it was since, with the covers and the fold that it was drawn with.
   struct StillUi {
     std::vector<DrawList> lists;
     /// How often each batch's texture had been edited.
     std::vector<int> edits;
     PixelArea area;
+    /// Where the first change from the frame before that lay, and the covers and the fold then.
+    UiPlace lastChange{0, 0};
+    std::vector<Cover> lastCovers;
+    std::optional<Fold> lastFold;
     std::optional<UiLayer> layer;
-    bool drawn = false;
-    /// Whether the picture saves more than laying it over costs, and the pixels around all of it.
-    bool worth = false;
+    std::optional<UiPlace> layerEnd;
+    /// Around all that the picture holds.
     PixelArea around;
+    std::vector<Cover> covers;
+    std::optional<Fold> fold;
   };
+
   /// What the shadow map was last drawn from.
   struct ShadowCasters {
     int side = 0;
@@ -135,9 +144,13 @@ class Renderer final : public System {
   /// Copies the still layers' picture to what `stage` leaves to be seen.
   void CopyStill(const Stage& stage);
   void DrawUi(const Destination& destination);
-  bool IsUiAsBefore(std::size_t count, const PixelArea& area) const;
-  std::pair<double, PixelArea> UiPixels(const PixelArea& screen) const;
-  void DrawCanvases(const Destination& destination);
+  UiPlace FirstUiChange(std::size_t count, const PixelArea& area) const;
+  UiPlace BeforeFold(UiPlace place) const;
+  std::pair<double, PixelArea> PixelsBefore(UiPlace end, const PixelArea& screen) const;
+  static bool SameCovers(const std::vector<Cover>& a, const std::vector<Cover>& b);
+  static bool SameFold(const std::optional<Fold>& a, const std::optional<Fold>& b);
+  /// Draws the canvases' triangles from `from` up to `to`.
+  void DrawCanvases(const Destination& destination, UiPlace from, UiPlace to);
   /// Adds the triangles of that canvas's list from vertex `first` to `end` that show something, and
   /// that may touch `area` when there is one.
   void AddShown(std::size_t canvas, int first, int end, const PixelMapping& mapping,
