@@ -35,6 +35,18 @@ MATCHER_P(Shows, expected, "") {
   return glm::length(Vec4(off.r, off.g, off.b, off.a)) < 0.03f;
 }
 
+/// How many pixels of two pictures of one size differ by more than a level of 255 and a half.
+int PixelsApart(const Texture& one, const Texture& other) {
+  int apart = 0;
+  for (int y = 0; y < one.Size().y; ++y) {
+    for (int x = 0; x < one.Size().x; ++x) {
+      const Color off = one.At({x, y}) - other.At({x, y});
+      apart += glm::length(Vec4(off.r, off.g, off.b, off.a)) > 1.5f / 255;
+    }
+  }
+  return apart;
+}
+
 void Fill(Texture& texture, const PixelArea& area, Color color) {
   const Texture pixel({1, 1}, color);
   const std::span pixels = texture.Edit(area);
@@ -83,6 +95,21 @@ class RenderTest : public EngineTest {
     auto& renderer = Put<SpriteRenderer>(position);
     renderer.sprite = MakeSprite(texture, Vec2(0.5f), texture->Size().x / 4.f);
     return renderer;
+  }
+
+  /// From the side and above, so that a wall at z = 6 takes the shadows of what stands before it.
+  DirectionalLight& PutLight(ShadowKind shadows) {
+    auto& light = Put<DirectionalLight>();
+    light.node.SetEuler({0, -60, 0});
+    light.skyAmbient = light.groundAmbient = Grey(0.2f);
+    light.shadows = shadows;
+    light.shadowStrength = 0.8f;
+    return light;
+  }
+  MeshRenderer& PutWall() {
+    auto& wall = PutMesh(MeshBuilder().Box({20, 30, 2}).Build(), {0, 0, 6});
+    wall.castsShadows = wall.receivesShadows = true;
+    return wall;
   }
 
   void Capture() { picture = Graphics::CaptureScreen(); }
@@ -155,13 +182,8 @@ TEST_F(RenderTest, FogTakesLitSurfacesByDistance) {
 }
 
 TEST_F(RenderTest, ShadowsFallOnReceiversAsTheQualityAllows) {
-  auto& light = Put<DirectionalLight>();
-  light.node.SetEuler({0, -60, 0});
-  light.skyAmbient = light.groundAmbient = Grey(0.2f);
-  light.shadows = ShadowKind::Soft;
-  light.shadowStrength = 0.8f;
-  auto& wall = PutMesh(MeshBuilder().Box({20, 30, 2}).Build(), {0, 0, 6});
-  wall.castsShadows = wall.receivesShadows = true;
+  PutLight(ShadowKind::Soft);
+  auto& wall = PutWall();
   // Out of the camera's sight.
   PutMesh(cube, {8.7f, 3, 0}).castsShadows = true;
   PutMesh(cube, {8.7f, -3, 0});
@@ -181,13 +203,8 @@ TEST_F(RenderTest, ShadowsFallOnReceiversAsTheQualityAllows) {
 }
 
 TEST_F(RenderTest, TheShadowMapIsDrawnAgainOnlyWhenWhatCastsShadowsOrHowTheLightSeesItChanges) {
-  auto& light = Put<DirectionalLight>();
-  light.node.SetEuler({0, -60, 0});
-  light.skyAmbient = light.groundAmbient = Grey(0.2f);
-  light.shadows = ShadowKind::Hard;
-  light.shadowStrength = 0.8f;
-  auto& wall = PutMesh(MeshBuilder().Box({20, 30, 2}).Build(), {0, 0, 6});
-  wall.castsShadows = wall.receivesShadows = true;
+  auto& light = PutLight(ShadowKind::Hard);
+  PutWall();
   auto& caster = PutMesh(cube, {8.7f, 3, 0});
   caster.castsShadows = true;
   const auto redrawsFor = [&](const std::function<void()>& change) {
@@ -525,14 +542,7 @@ TEST_F(RenderTest, WhatOpaqueUiHidesIsLeftOutAndThePictureStaysTheSame) {
   // Not quite opaque, nothing is a cover, and a blend so slight is lost in the rounding.
   const TexturePtr whole = take(0.999f);
   const TexturePtr covered = take(1);
-  int differ = 0;
-  for (int y = 0; y < host.screenSize.y; ++y) {
-    for (int x = 0; x < host.screenSize.x; ++x) {
-      const Color off = covered->At({x, y}) - whole->At({x, y});
-      differ += glm::length(Vec4(off.r, off.g, off.b, off.a)) > 1.5f / 255;
-    }
-  }
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(PixelsApart(*covered, *whole), 0);
   EXPECT_THAT(covered->At({35, 150}), Shows(blue));
 }
 
@@ -635,14 +645,7 @@ TEST_F(RenderTest, UiThatIsAsBeforeComesFromItsPictureUntilItChanges) {
   EXPECT_EQ(redrawsFor([] {}), 0) << "and so for a second frame, to see that it stands still";
   EXPECT_EQ(redrawsFor([] {}), 1);
   EXPECT_EQ(redrawsFor([] {}), 0);
-  int differ = 0;
-  for (int y = 0; y < host.screenSize.y; ++y) {
-    for (int x = 0; x < host.screenSize.x; ++x) {
-      const Color off = picture->At({x, y}) - direct->At({x, y});
-      differ += glm::length(Vec4(off.r, off.g, off.b, off.a)) > 1.5f / 255;
-    }
-  }
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(PixelsApart(*picture, *direct), 0);
 
   // The world under it goes on moving.
   EXPECT_EQ(redrawsFor([&] { scenery.node.SetPosition({-3, 0, 0}); }), 0);

@@ -74,10 +74,7 @@ UiLayer::UiLayer(Pixels size) : size(size) {
   CheckFramebuffer();
   Compile(program, GL_VERTEX_SHADER, layerVertexSource);
   Compile(program, GL_FRAGMENT_SHADER, layerFragmentSource);
-  glLinkProgram(program);
-  GLint linked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) throw std::runtime_error("The UI's layer could not be made.");
+  Link(program, "The UI's layer could not be made.");
 }
 
 void UiLayer::Begin() const {

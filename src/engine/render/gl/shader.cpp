@@ -141,13 +141,17 @@ Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 }  // namespace
 
-Shader::Shader(const Features& features) : features(features) {
-  Attach(program, GL_VERTEX_SHADER, features);
-  Attach(program, GL_FRAGMENT_SHADER, features);
+void Link(unsigned program, const char* failure) {
   glLinkProgram(program);
   GLint linked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) throw std::runtime_error("A shader did not link.");
+  if (!linked) throw std::runtime_error(failure);
+}
+
+Shader::Shader(const Features& features) : features(features) {
+  Attach(program, GL_VERTEX_SHADER, features);
+  Attach(program, GL_FRAGMENT_SHADER, features);
+  Link(program, "A shader did not link.");
   glUseProgram(program);
   glUniform1i(Find("shadowMap"), shadowMapUnit);
 }

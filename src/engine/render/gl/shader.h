@@ -19,6 +19,9 @@ struct Pass {
   ShadowView shadowView;
 };
 
+/// Links a program whose stages are attached; throws `failure` when the device cannot.
+void Link(unsigned program, const char* failure);
+
 /// The one shader, compiled with only the features that a surface needs.
 class Shader {
  public:
