@@ -618,7 +618,7 @@ TEST_F(RenderTest, PicturesInTheUiDrawnSmallAreAveraged) {
 
 // What the UI draws before its first change since the last frame is laid over the world from a
 // picture of it, for as long as that stays as it was, when that costs less than drawing it.
-TEST_F(RenderTest, UiThatIsAsBeforeComesFromItsPictureUntilItChanges) {
+TEST_F(RenderTest, UiThatIsAsBeforeComesFromItsPicturesAndWhatMovesIsDrawnBetweenThem) {
   auto& scenery = PutSprite(Halves(red, green));
   Node& canvas = Put<Canvas>().node;
   auto& card = canvas.AddChild("Card").Add<Image>();
@@ -629,51 +629,80 @@ TEST_F(RenderTest, UiThatIsAsBeforeComesFromItsPictureUntilItChanges) {
   auto& rim = canvas.AddChild("Rim").Add<Image>();
   rim.sprite = MakeSprite(frame);
   rim.node.Stretch();
+  // Each too small to be a cover: an icon, a veil over it and a badge beside it, at 4 units a
+  // pixel.
   const auto icons = std::make_shared<Texture>(Pixels(16), blue);
   auto& icon = canvas.AddChild("Icon").Add<Image>();
   icon.sprite = MakeSprite(icons);
-  icon.node.SetSize({40, 40});  // too small to be a cover
+  icon.node.SetSize({40, 40});
   icon.node.SetLocalPosition({0, 250, 0});
-  const auto redrawsFor = [&](const std::function<void()>& change) {
-    change();
+  auto& veil = canvas.AddChild("Veil").Add<Image>();
+  veil.color = red.WithAlpha(0.5f);
+  veil.node.SetSize({80, 80});
+  veil.node.SetLocalPosition({0, 250, 0});
+  auto& badge = canvas.AddChild("Badge").Add<Image>();
+  badge.node.SetSize({40, 40});
+  badge.node.SetLocalPosition({-160, 250, 0});
+  const Pixels atIcon{61, 162}, atBadge{20, 162};
+  const auto redrawsFor = [&](const std::function<void()>& change, int frames = 1) {
     const int before = Renderer::uiRedraws;
-    Capture();
+    for (int k = 0; k < frames; ++k) {
+      change();
+      Capture();
+    }
     return Renderer::uiRedraws - before;
   };
-  EXPECT_EQ(redrawsFor([] {}), 0) << "new UI is drawn as it is";
+  const auto still = [] {};
+  EXPECT_EQ(redrawsFor(still), 0) << "new UI is drawn as it is";
   const TexturePtr direct = picture;
-  EXPECT_EQ(redrawsFor([] {}), 0) << "and so for a second frame, to see that it stands still";
-  EXPECT_EQ(redrawsFor([] {}), 1);
-  EXPECT_EQ(redrawsFor([] {}), 0);
+  EXPECT_EQ(redrawsFor(still), 0) << "and so for a second frame, to see that it stands still";
+  EXPECT_EQ(redrawsFor(still), 1);
+  EXPECT_EQ(redrawsFor(still, 40), 0);
   EXPECT_EQ(PixelsApart(*picture, *direct), 0);
 
   // The world under it goes on moving.
   EXPECT_EQ(redrawsFor([&] { scenery.node.SetPosition({-3, 0, 0}); }), 0);
   EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.5f, 0.5f}));
-  // What comes before a part that keeps changing stays in the picture.
-  const auto moveIcon = [&] {
-    icon.node.SetLocalPosition(icon.node.LocalPosition() + Vec3(4, 0, 0));
+  // A part that keeps changing is drawn between the pictures, under the veil drawn after it.
+  const auto moveIcon = [&](float by) {
+    return [&icon, by] { icon.node.SetLocalPosition(icon.node.LocalPosition() + Vec3(by, 0, 0)); };
   };
-  EXPECT_EQ(redrawsFor(moveIcon), 0);
-  EXPECT_EQ(redrawsFor(moveIcon), 1);
-  EXPECT_EQ(redrawsFor(moveIcon), 0);
+  EXPECT_EQ(redrawsFor(moveIcon(4)), 1);
+  EXPECT_EQ(redrawsFor(moveIcon(4), 3), 0);
+  EXPECT_THAT(picture->At(atIcon), Shows(Color{0.5f, 0, 0.5f}));
+  EXPECT_THAT(picture->At(atBadge), Shows(white));
   EXPECT_EQ(redrawsFor([&] { Fill(*icons, {Pixels(0), Pixels(16)}, green); }), 0);
-  EXPECT_THAT(picture->At({63, 162}), Shows(green));
+  EXPECT_THAT(picture->At(atIcon), Shows(Color{0.5f, 0.5f, 0}));
   EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.5f, 0.5f}));
-  // A change at the start leaves nothing to keep until it stands still again.
-  EXPECT_EQ(redrawsFor([&] { card.color.a = 0.25f; }), 0);
+  // Moved onto the badge, which is drawn after it, it goes under the badge; and back under the
+  // veil.
+  EXPECT_EQ(redrawsFor([&] { icon.node.SetLocalPosition({-160, 250, 0}); }), 1);
+  EXPECT_THAT(picture->At(atBadge), Shows(white));
+  EXPECT_EQ(redrawsFor([&] { icon.node.SetLocalPosition({0, 250, 0}); }), 1);
+  EXPECT_THAT(picture->At(atIcon), Shows(Color{0.5f, 0.5f, 0}));
+  EXPECT_THAT(picture->At(atBadge), Shows(white));
+  // Once it has stood still for half a second, it comes from the picture again.
+  EXPECT_EQ(redrawsFor(still, 40), 1);
+  EXPECT_THAT(picture->At(atIcon), Shows(Color{0.5f, 0.5f, 0}));
+
+  // A change at the start: all that lies over it comes from the picture over it.
+  EXPECT_EQ(redrawsFor([&] { card.color.a = 0.25f; }), 1);
   EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.25f, 0.25f}));
-  EXPECT_EQ(redrawsFor([] {}), 0);
-  EXPECT_EQ(redrawsFor([] {}), 1);
-  EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.25f, 0.25f}));
-  EXPECT_THAT(picture->At({63, 162}), Shows(green));
+  EXPECT_THAT(picture->At(atIcon), Shows(Color{0.5f, 0.5f, 0}));
+  EXPECT_EQ(redrawsFor([&] { card.color.a = 0.5f; }, 10), 0);
+  EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.5f, 0.5f}));
+  EXPECT_EQ(redrawsFor(still, 40), 1);
+  EXPECT_THAT(At(-3.5f, 0), Shows(Color{1, 0.5f, 0.5f}));
+  EXPECT_THAT(picture->At(atBadge), Shows(white));
 
   // UI that paints fewer pixels than lie around it costs less to draw than its picture would.
-  EXPECT_EQ(redrawsFor([&] { rim.node.SetSize({40, 40}); }), 0);
-  EXPECT_EQ(redrawsFor([&] { card.node.SetSize({40, 40}); }), 0);
-  EXPECT_EQ(redrawsFor([] {}), 0);
-  EXPECT_EQ(redrawsFor([] {}), 0);
-  EXPECT_THAT(picture->At({63, 162}), Shows(green));
+  const auto shrink = [&] {
+    rim.node.SetSize({40, 40});
+    card.node.SetSize({40, 40});
+  };
+  EXPECT_EQ(redrawsFor(shrink), 0);
+  EXPECT_EQ(redrawsFor(still, 40), 0);
+  EXPECT_THAT(picture->At(atIcon), Shows(Color{0.5f, 0.5f, 0}));
   EXPECT_THAT(picture->At({5, 100}), Shows(blue));
 }
 

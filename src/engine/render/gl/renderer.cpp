@@ -3,7 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <climits>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <span>
 
@@ -43,6 +44,11 @@ constexpr float leastTriangleToAsk = 1000;
 /// A picture is sampled from a halving only where it is drawn at less than half its size; at half,
 /// it is not, and rounding should not make it seem so.
 constexpr float mostTexelsAPixelUnhalved = 2.002f;
+/// A triangle of the UI counts as moving for this many frames after it last changed.
+constexpr int movingFrames = 30;
+/// How far, in pixels, what moves may stray from where it was when the UI's pictures were drawn
+/// before they have to be drawn again.
+constexpr int strayPixels = 8;
 
 RenderTarget& Ensure(std::optional<RenderTarget>& target, Pixels size, int samples) {
   if (!target || !target->Matches(size, samples)) target.emplace(size, samples);
@@ -98,6 +104,14 @@ bool IsHeavy(const BatchList& list) {
   const auto& batches = list.Batches();
   return list.Stream().vertices.size() > mostVerticesInPieces ||
          std::any_of(batches.begin(), batches.end(), [](const auto& batch) { return batch.mesh; });
+}
+
+// How many pixels a triangle paints.
+double PixelsPainted(std::span<const FlatVertex> triangle, const PixelMapping& mapping) {
+  const Vec2 p = mapping.ToPixels(triangle[0].position);
+  const Vec2 ab = mapping.ToPixels(triangle[1].position) - p;
+  const Vec2 ac = mapping.ToPixels(triangle[2].position) - p;
+  return std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
 }
 
 PixelArea Around(std::span<const PixelArea> areas) {
@@ -275,42 +289,47 @@ bool Renderer::SameFold(const std::optional<Fold>& a, const std::optional<Fold>&
          engine::AreSame(a->between, b->between);
 }
 
-// What the canvases draw before the first triangle that has changed since the last frame comes
-// from a picture of it, laid over the world, for as long as none of it, nor the covers and the
-// dimmers that shape it, changes; what follows is drawn over that each frame. The picture is made
-// once the first change, the covers and the dimmers have stayed as they are for two frames, and
-// only where it paints more pixels than lie around it. It looks as if drawn at once, but for a
-// level or two of 255.
+// The UI is drawn in three parts. What changed in the last `movingFrames` frames is drawn afresh
+// each frame, with what must lie over it but comes before the last of it. What comes before it
+// in the lists, or lies apart from it, comes from a picture laid over the world under it, and
+// what comes after it and lies over it from another picture over it. Each triangle is drawn after
+// all that it lies over and comes before it in the lists, so the pictures look as if drawn at
+// once, but for a level or two of 255. They are made once the lists, the covers and the folded
+// dimmers have stood still for two frames, each only where it paints more pixels than lie around
+// it, and dropped when any of that changes but for the moving part, or when the moving part comes
+// near what is drawn under it; and made again once some of the moving part has stood still.
 void Renderer::DrawUi(const Destination& destination) {
   const std::size_t count = Canvas::All().size();
-  const UiPlace end{count, 0};
   if (smoothing || count == 0) {
     ui = {};
-    return DrawCanvases(destination, {0, 0}, end);
+    return DrawCanvases(destination);
   }
-  const UiPlace changed = FirstUiChange(count, destination.area);
-  if (ui.layerEnd &&
-      (changed < *ui.layerEnd || !SameCovers(ui.covers, covers) || !SameFold(ui.fold, fold))) {
-    ui.layerEnd.reset();
+  firstTriangles.assign(count + 1, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto triangles = static_cast<int>(canvasLists[i].Vertices().size() / 3);
+    firstTriangles[i + 1] = firstTriangles[i] + triangles;
   }
-  if (!ui.layerEnd && UiPlace{0, 0} < changed && changed == ui.lastChange &&
-      SameCovers(covers, ui.lastCovers) && SameFold(fold, ui.lastFold)) {
-    const UiPlace still = BeforeFold(changed);
-    const auto [pixels, around] = PixelsBefore(still, destination.area);
-    if (!around.IsEmpty() && pixels >= static_cast<double>(AreaOf(around))) {
-      if (!ui.layer || ui.layer->Size() != destination.area.max) {
-        ui.layer.emplace(destination.area.max);
-      }
-      ui.layer->Begin();
-      DrawCanvases({ui.layer->Framebuffer(), destination.area}, {0, 0}, still);
-      ui.layerEnd = still;
-      ui.around = around;
-      ui.covers = covers;
-      ui.fold = fold;
-      ++*uiRedraws;
-    }
+  ++ui.frame;
+  const bool sameBatches = SameUiBatches(count, destination.area);
+  bool keeps = !ui.parts.empty();
+  if (!sameBatches) {
+    // What moves shows from the next frame on.
+    ui.changedAt.assign(static_cast<std::size_t>(firstTriangles.back()), ui.frame - movingFrames);
+    keeps = false;
+  } else if (!NoteUiChanges(count)) {
+    keeps = false;
   }
-  ui.lastChange = changed;
+  if (keeps && (!SameCovers(ui.covers, covers) || !SameFold(ui.fold, fold) ||
+                !MovingStaysApart(destination.area))) {
+    keeps = false;
+  }
+  if (keeps && ui.frame - ui.keptAt >= movingFrames && MovingUiTriangles() < ui.movingWhenKept) {
+    keeps = false;
+  }
+  if (!keeps) ui.parts.clear();
+  const bool sameCovers = SameCovers(covers, ui.lastCovers) && SameFold(fold, ui.lastFold);
+  if (!keeps && sameBatches && sameCovers && ui.settled) KeepUi(destination);
+  ui.settled = sameBatches && sameCovers;
   ui.lastCovers = covers;
   ui.lastFold = fold;
   ui.lists.assign(canvasLists.begin(), canvasLists.begin() + static_cast<std::ptrdiff_t>(count));
@@ -321,84 +340,199 @@ void Renderer::DrawUi(const Destination& destination) {
     }
   }
   ui.area = destination.area;
-  if (!ui.layerEnd) return DrawCanvases(destination, {0, 0}, end);
-  glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
-  ui.layer->LayOver(ui.around);
-  ++*drawCalls;
-  DrawCanvases(destination, *ui.layerEnd, end);
+  if (ui.parts.empty() || (!ui.under.kept && !ui.over.kept)) return DrawCanvases(destination);
+  for (const auto& [part, picture] : {std::pair{UiPart::Under, &ui.under},
+                                      std::pair{UiPart::Moving, static_cast<UiPicture*>(nullptr)},
+                                      std::pair{UiPart::Over, &ui.over}}) {
+    if (!picture || !picture->kept) {
+      DrawCanvases(destination, part);
+      continue;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+    picture->layer->LayOver(picture->around);
+    ++*drawCalls;
+  }
 }
 
-// The first triangle of the canvases that differs from the last frame's, in a vertex, a batch or
-// an edit of its texture; or the end, when none does.
-Renderer::UiPlace Renderer::FirstUiChange(std::size_t count, const PixelArea& area) const {
-  if (ui.lists.size() != count || ui.area.min != area.min || ui.area.max != area.max) return {0, 0};
-  std::size_t edit = 0;
+bool Renderer::SameUiBatches(std::size_t count, const PixelArea& area) const {
+  if (ui.lists.size() != count || !engine::AreSame(ui.area, area)) return false;
   for (std::size_t i = 0; i < count; ++i) {
     const DrawList& now = canvasLists[i];
     const DrawList& before = ui.lists[i];
-    const auto a = now.Vertices();
-    const auto b = before.Vertices();
-    int first = static_cast<int>(std::min(a.size(), b.size()));
-    for (int v = 0; v < first; ++v) {
-      if (std::memcmp(&a[v], &b[v], sizeof(FlatVertex)) != 0) first = v;
+    if (now.Vertices().size() != before.Vertices().size()) return false;
+    const bool sameBatches = std::equal(
+        now.Batches().begin(), now.Batches().end(), before.Batches().begin(),
+        before.Batches().end(), [](const DrawList::Batch& x, const DrawList::Batch& y) {
+          return x.texture == y.texture && x.clip == y.clip && x.firstVertex == y.firstVertex &&
+                 x.vertexCount == y.vertexCount && x.additive == y.additive;
+        });
+    if (!sameBatches) return false;
+  }
+  return true;
+}
+
+// A triangle changes with any of its vertices, or with an edit of its texture.
+bool Renderer::NoteUiChanges(std::size_t count) {
+  bool outside = false;
+  const auto changed = [&](int triangle) {
+    ui.changedAt[static_cast<std::size_t>(triangle)] = ui.frame;
+    if (!ui.parts.empty() && ui.parts[static_cast<std::size_t>(triangle)] != UiPart::Moving) {
+      outside = true;
     }
-    if (a.size() == b.size() && first == static_cast<int>(a.size())) first = INT_MAX;
-    const std::size_t batches = std::min(now.Batches().size(), before.Batches().size());
-    for (std::size_t k = 0; k < batches; ++k) {
-      const DrawList::Batch& x = now.Batches()[k];
-      const DrawList::Batch& y = before.Batches()[k];
-      if (x.texture != y.texture || x.clip != y.clip || x.firstVertex != y.firstVertex ||
-          x.vertexCount != y.vertexCount || x.additive != y.additive ||
-          (x.texture && x.texture->Edits() != ui.edits[edit + k])) {
-        first = std::min(first, std::min(x.firstVertex, y.firstVertex));
-        break;
+  };
+  std::size_t edit = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto now = canvasLists[i].Vertices();
+    const auto before = ui.lists[i].Vertices();
+    const int first = firstTriangles[i];
+    for (const DrawList::Batch& batch : canvasLists[i].Batches()) {
+      if (batch.texture && batch.texture->Edits() != ui.edits[edit]) {
+        for (int v = batch.firstVertex; v + 3 <= batch.firstVertex + batch.vertexCount; v += 3) {
+          changed(first + v / 3);
+        }
+      }
+      ++edit;
+    }
+    for (std::size_t v = 0; v + 3 <= now.size(); v += 3) {
+      if (std::memcmp(&now[v], &before[v], 3 * sizeof(FlatVertex)) != 0) {
+        changed(first + static_cast<int>(v / 3));
       }
     }
-    if (now.Batches().size() != before.Batches().size()) {
-      first = std::min(first, static_cast<int>(std::min(a.size(), b.size())));
-    }
-    if (first != INT_MAX) return {i, first / 3 * 3};
-    edit += now.Batches().size();
   }
-  return {count, 0};
+  return !outside;
 }
 
-// Folded dimmers are drawn whole, on one side of the picture's end or the other.
-Renderer::UiPlace Renderer::BeforeFold(UiPlace place) const {
-  if (!fold) return place;
-  for (const Fold::Dimmer& dimmer : {fold->under, fold->over}) {
-    if (place.first == dimmer.canvas && place.second > dimmer.vertex &&
-        place.second < dimmer.vertex + 6) {
-      place.second = dimmer.vertex;
-    }
-  }
-  return place;
+int Renderer::MovingUiTriangles() const {
+  return static_cast<int>(std::count_if(ui.changedAt.begin(), ui.changedAt.end(),
+                                        [&](int at) { return ui.frame - at < movingFrames; }));
 }
 
-// How many pixels the triangles before `end` paint, counting each time one is painted, and the
-// pixels around them all.
-std::pair<double, PixelArea> Renderer::PixelsBefore(UiPlace end, const PixelArea& screen) const {
+// In the order of the lists: a triangle is moving when it changed lately. One that lies over the
+// moving part or the picture over it is drawn with the moving part when it comes before the
+// last moving triangle, and in the picture over it when after; the others lie in the picture
+// under it. The places of the moving part are taken a little larger, as it may move on.
+void Renderer::KeepUi(const Destination& destination) {
   const auto all = Canvas::All();
-  double pixels = 0;
-  PixelArea around;
-  for (std::size_t i = 0; i < all.size() && UiPlace{i, 0} < end; ++i) {
+  const auto moving = [&](int triangle) {
+    return ui.frame - ui.changedAt[static_cast<std::size_t>(triangle)] < movingFrames;
+  };
+  int firstMoving = -1;
+  int lastMoving = -1;
+  int movingCount = 0;
+  for (int t = 0; t < firstTriangles.back(); ++t) {
+    if (!moving(t)) continue;
+    if (firstMoving < 0) firstMoving = t;
+    lastMoving = t;
+    ++movingCount;
+  }
+  ui.parts.assign(static_cast<std::size_t>(firstTriangles.back()), UiPart::Under);
+  ui.underAfterMoving.clear();
+  std::vector<PixelArea> movingAreas;
+  std::vector<PixelArea> overAreas;
+  const auto meets = [](const std::vector<PixelArea>& areas, const PixelArea& box) {
+    return std::any_of(areas.begin(), areas.end(),
+                       [&](const PixelArea& area) { return !Overlap(area, box).IsEmpty(); });
+  };
+  double pixels[2] = {0, 0};
+  PixelArea around[2];
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const PixelMapping mapping{all[i]->Projection(), destination.area};
+    const auto vertices = canvasLists[i].Vertices();
+    for (int v = 0; v + 3 <= static_cast<int>(vertices.size());) {
+      // The two triangles of a folded dimmer go together.
+      const bool dimmer = fold && ((fold->under.canvas == i && fold->under.vertex == v) ||
+                                   (fold->over.canvas == i && fold->over.vertex == v));
+      const int size = dimmer ? 6 : 3;
+      const int t = firstTriangles[i] + v / 3;
+      const auto shape =
+          vertices.subspan(static_cast<std::size_t>(v), static_cast<std::size_t>(size));
+      const PixelArea box = mapping.Touched(shape);
+      const bool moves = moving(t) || (dimmer && moving(t + 1));
+      UiPart part = UiPart::Under;
+      if (moves) {
+        part = UiPart::Moving;
+      } else if (meets(overAreas, box)) {
+        part = UiPart::Over;
+      } else if (meets(movingAreas, box)) {
+        part = t < lastMoving ? UiPart::Moving : UiPart::Over;
+      }
+      for (int k = 0; k < size / 3; ++k) ui.parts[static_cast<std::size_t>(t + k)] = part;
+      if (part == UiPart::Moving && !box.IsEmpty()) {
+        movingAreas.push_back(moves ? PixelArea{box.min - strayPixels, box.max + strayPixels}
+                                    : box);
+      } else if (part == UiPart::Over) {
+        overAreas.push_back(box);
+      } else if (firstMoving >= 0 && t > firstMoving) {
+        ui.underAfterMoving.emplace_back(t, box);
+      }
+      if (part != UiPart::Moving && !box.IsEmpty()) {
+        const int which = part == UiPart::Under ? 0 : 1;
+        for (int k = 0; k < size; k += 3) {
+          pixels[which] += PixelsPainted(shape.subspan(static_cast<std::size_t>(k), 3), mapping);
+        }
+        around[which] = around[which].IsEmpty() ? box : Around(std::array{around[which], box});
+      }
+      v += size;
+    }
+  }
+  ui.keptAt = ui.frame;
+  ui.movingWhenKept = movingCount;
+  ui.covers = covers;
+  ui.fold = fold;
+  bool drawn = false;
+  for (const UiPart part : {UiPart::Under, UiPart::Over}) {
+    const int which = part == UiPart::Under ? 0 : 1;
+    UiPicture& picture = part == UiPart::Under ? ui.under : ui.over;
+    picture.kept =
+        !around[which].IsEmpty() && pixels[which] >= static_cast<double>(AreaOf(around[which]));
+    if (!picture.kept) continue;
+    if (!picture.layer || picture.layer->Size() != destination.area.max) {
+      picture.layer.emplace(destination.area.max);
+    }
+    picture.layer->Begin();
+    DrawCanvases({picture.layer->Framebuffer(), destination.area}, part);
+    picture.around = around[which];
+    drawn = true;
+  }
+  if (drawn) ++*uiRedraws;
+}
+
+// Each moving triangle, as it lies now, against what lies under it but comes after it; first each
+// run of them together.
+bool Renderer::MovingStaysApart(const PixelArea& screen) const {
+  if (ui.underAfterMoving.empty()) return true;
+  const auto all = Canvas::All();
+  std::vector<std::pair<int, PixelArea>> run;
+  PixelArea aroundRun;
+  const auto meetsUnder = [&](int after, const PixelArea& box) {
+    return std::any_of(ui.underAfterMoving.begin(), ui.underAfterMoving.end(),
+                       [&](const auto& under) {
+                         return under.first > after && !Overlap(under.second, box).IsEmpty();
+                       });
+  };
+  const auto apart = [&] {
+    if (run.empty() || !meetsUnder(run.front().first, aroundRun)) return true;
+    return std::none_of(run.begin(), run.end(), [&](const auto& moving) {
+      return meetsUnder(moving.first, moving.second);
+    });
+  };
+  for (std::size_t i = 0; i < all.size(); ++i) {
     const PixelMapping mapping{all[i]->Projection(), screen};
     const auto vertices = canvasLists[i].Vertices();
-    const int last = i < end.first ? static_cast<int>(vertices.size()) : end.second;
-    for (int v = 0; v + 3 <= last; v += 3) {
-      const auto triangle = vertices.subspan(static_cast<std::size_t>(v), 3);
-      const Vec2 p = mapping.ToPixels(triangle[0].position);
-      const Vec2 ab = mapping.ToPixels(triangle[1].position) - p;
-      const Vec2 ac = mapping.ToPixels(triangle[2].position) - p;
-      pixels += std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
-      const PixelArea touched = mapping.Touched(triangle);
-      if (touched.IsEmpty()) continue;
-      around = around.IsEmpty() ? touched
-                                : PixelArea{glm::min(around.min, touched.min),
-                                            glm::max(around.max, touched.max)};
+    for (std::size_t v = 0; v + 3 <= vertices.size(); v += 3) {
+      const int t = firstTriangles[i] + static_cast<int>(v / 3);
+      if (ui.parts[static_cast<std::size_t>(t)] != UiPart::Moving) {
+        if (!apart()) return false;
+        run.clear();
+        continue;
+      }
+      const PixelArea box = mapping.Touched(vertices.subspan(v, 3));
+      if (box.IsEmpty()) continue;
+      aroundRun = run.empty() ? box : Around(std::array{aroundRun, box});
+      run.emplace_back(t, box);
     }
   }
-  return {pixels, around};
+  return apart();
 }
 
 // A camera that clears to its colour hides those before it.
@@ -825,9 +959,10 @@ void Renderer::AddDimmer(const Surface& surface, std::span<const FlatVertex> dim
 }
 
 // Each stretch between covers is drawn only where the covers after it leave it to be seen.
-void Renderer::DrawCanvases(const Destination& destination, UiPlace from, UiPlace to) {
+void Renderer::DrawCanvases(const Destination& destination, std::optional<UiPart> part) {
   glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
   glDisable(GL_DEPTH_TEST);
+  partDrawn = part;
   const auto all = Canvas::All();
   std::size_t next = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -835,14 +970,9 @@ void Renderer::DrawCanvases(const Destination& destination, UiPlace from, UiPlac
     const Pass pass{.projection = all[i]->Projection()};
     const PixelMapping mapping{pass.projection, destination.area};
     const int count = static_cast<int>(list.Vertices().size());
-    // The part of this canvas's list that is to be drawn now.
-    const int low = i < from.first ? count : i == from.first ? from.second : 0;
-    const int high = i < to.first ? count : i == to.first ? to.second : 0;
-    for (int first = 0;;) {
+    for (int begin = 0;;) {
       const bool atCover = next < covers.size() && covers[next].canvas == i;
-      const int end = atCover ? covers[next].vertex : count;
-      const int begin = std::max(first, low);
-      const int stop = std::min(end, high);
+      const int stop = atCover ? covers[next].vertex : count;
       if (const Shown& seen = shown[next]; begin < stop && seen.all) {
         AddShown(i, begin, stop, mapping, {});
       } else if (begin < stop) {
@@ -853,7 +983,7 @@ void Renderer::DrawCanvases(const Destination& destination, UiPlace from, UiPlac
         }
       }
       if (!atCover) break;
-      first = end;
+      begin = stop;
       ++next;
     }
     Paint(pass, destination.area);
@@ -886,6 +1016,12 @@ void Renderer::AddShown(std::size_t canvas, int first, int end, const PixelMappi
       if (upTo > kept) batches.Add(surface, vertices.subspan(kept, upTo - kept));
     };
     for (int vertex = from; vertex < to; vertex += 3) {
+      if (partDrawn &&
+          ui.parts[static_cast<std::size_t>(firstTriangles[canvas] + vertex / 3)] != *partDrawn) {
+        keep(vertex);
+        kept = vertex + 3;
+        continue;
+      }
       // Folded dimmers: the one under in the colour of both, but for where something between them
       // is seen, and the one over only there.
       if (const bool over = isAt(fold, true, vertex); over || isAt(fold, false, vertex)) {

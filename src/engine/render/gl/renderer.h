@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -66,27 +67,42 @@ class Renderer final : public System {
     int last;
     Rect rect;
   };
-  /// A place in the canvases' lists: a canvas, and a vertex of its list.
-  using UiPlace = std::pair<std::size_t, int>;
-  /// The canvases as last listed, and the picture of what they draw up to `layerEnd`, which has
-  /// stayed as it was since, with the covers and the fold that it was drawn with.
+  /// Where a triangle of the UI is drawn: in the picture under what changes, with what changes
+  /// (drawn afresh each frame), or in the picture over it.
+  enum class UiPart : std::uint8_t { Under, Moving, Over };
+  /// A picture of some of the UI, and the pixels around all that it holds; drawn afresh when it
+  /// would cost more to lay over than to draw.
+  struct UiPicture {
+    std::optional<UiLayer> layer;
+    PixelArea around;
+    bool kept = false;
+  };
+  /// The canvases as last listed, and when each of their triangles last changed. Once they have
+  /// stood still for a frame, the triangles that changed lately are drawn afresh each frame, and
+  /// the others come from two pictures, one under them and one over them.
   struct StillUi {
     std::vector<DrawList> lists;
     /// How often each batch's texture had been edited.
     std::vector<int> edits;
     PixelArea area;
-    /// Where the first change from the frame before that lay, and the covers and the fold then.
-    UiPlace lastChange{0, 0};
+    int frame = 0;
+    /// For each triangle of the canvases, in the order they are drawn.
+    std::vector<int> changedAt;
+    /// Whether the lists, the covers and the fold were as in the frame before.
+    bool settled = false;
     std::vector<Cover> lastCovers;
     std::optional<Fold> lastFold;
-    std::optional<UiLayer> layer;
-    std::optional<UiPlace> layerEnd;
-    /// Around all that the picture holds.
-    PixelArea around;
+    /// Once there are pictures: each triangle's part, and what they were drawn with.
+    std::vector<UiPart> parts;
+    int keptAt = 0;
+    int movingWhenKept = 0;
     std::vector<Cover> covers;
     std::optional<Fold> fold;
+    /// The triangles under what changes that lie after a changing one, and their pixels.
+    std::vector<std::pair<int, PixelArea>> underAfterMoving;
+    UiPicture under;
+    UiPicture over;
   };
-
   /// What the shadow map was last drawn from.
   struct ShadowCasters {
     int side = 0;
@@ -144,13 +160,20 @@ class Renderer final : public System {
   /// Copies the still layers' picture to what `stage` leaves to be seen.
   void CopyStill(const Stage& stage);
   void DrawUi(const Destination& destination);
-  UiPlace FirstUiChange(std::size_t count, const PixelArea& area) const;
-  UiPlace BeforeFold(UiPlace place) const;
-  std::pair<double, PixelArea> PixelsBefore(UiPlace end, const PixelArea& screen) const;
+  /// Whether the canvases list as many triangles as in the last frame, in the same batches.
+  bool SameUiBatches(std::size_t count, const PixelArea& area) const;
+  /// Notes which triangles changed since the last frame; false when one outside the moving part
+  /// did.
+  bool NoteUiChanges(std::size_t count);
+  int MovingUiTriangles() const;
+  /// Shares the triangles out among the parts, and draws the pictures.
+  void KeepUi(const Destination& destination);
+  /// Whether the moving part still lies apart from what is under it but drawn after it.
+  bool MovingStaysApart(const PixelArea& screen) const;
   static bool SameCovers(const std::vector<Cover>& a, const std::vector<Cover>& b);
   static bool SameFold(const std::optional<Fold>& a, const std::optional<Fold>& b);
-  /// Draws the canvases' triangles from `from` up to `to`.
-  void DrawCanvases(const Destination& destination, UiPlace from, UiPlace to);
+  /// Draws the canvases' triangles; only those of `part`, when it is given.
+  void DrawCanvases(const Destination& destination, std::optional<UiPart> part = std::nullopt);
   /// Adds the triangles of that canvas's list from vertex `first` to `end` that show something, and
   /// that may touch `area` when there is one.
   void AddShown(std::size_t canvas, int first, int end, const PixelMapping& mapping,
@@ -185,6 +208,9 @@ class Renderer final : public System {
   std::optional<ShadowMap> shadowMap;
   ShadowCasters shadowCasters;
   StillUi ui;
+  /// While the UI is drawn by parts: the part, and where each canvas's triangles start among all.
+  std::optional<UiPart> partDrawn;
+  std::vector<int> firstTriangles;
 };
 
 }  // namespace nutmeg::engine
