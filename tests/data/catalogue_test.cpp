@@ -191,6 +191,22 @@ TEST_F(CatalogueTest, ARemoteEntryChangesTermsAndAddressesButNotProgress) {
   EXPECT_THAT(stage->MidUrls(), ElementsAre("https://new/a.mid"));
 }
 
+TEST_F(CatalogueTest, ARemoteEntryLeavesASongOfThePlayersAlone) {
+  const StagePtr own = NewItem("guest", Local, 1, true);
+  own->name = "Guest";
+  own->index = 7;
+  own->midiType = MidiType::Local;
+  own->SetTrackDatas({{"file:///picked/1/guest.mp3", "/data/guest.mid"}});
+  stages.list = {own};
+  Merge(R"({"list": [{"id": "guest", "name": "Someone Else", "index": 4, "unlockType": 3,
+      "midiType": -1, "trackDatas": [{"urlMp3": "https://s/g.mp3", "urlMid": "https://s/g.mid"}]}]})");
+  ASSERT_THAT(stages.list, ElementsAre(own));
+  EXPECT_EQ(std::tie(own->name, own->index, own->unlockType, own->midiType),
+            std::tuple("Guest", 7, Local, MidiType::Local));
+  EXPECT_THAT(own->MidUrls(), ElementsAre("/data/guest.mid"));
+  EXPECT_EQ(Logged("skipped \"guest\": a song of the player's"), 1);
+}
+
 TEST_F(CatalogueTest, NewRemoteStagesAreSortedInAndBadEntriesSkipped) {
   const auto add = [](CloudStages& document, const std::string& id, int index,
                       const std::string& urlMid = "http://s/x.mid") {

@@ -4,6 +4,7 @@
 
 #include "core/debug/debug_mode.h"
 #include "data/catalogue/stage_datas.h"
+#include "data/store/data_manager.h"
 #include "music/analysis/midi_creator.h"
 #include "music/chart/midi_helper.h"
 #include "music/music_test.h"
@@ -127,6 +128,35 @@ TEST_F(NoteFiles, ADownloadThatGivesNoNotesIsNotKept) {
   EXPECT_THAT(TimesOf(notes), ElementsAre(0, 3, 4));
   EXPECT_EQ(server.RequestCount("/notes"), 2);
   expectedExceptions = 1;
+}
+
+TEST_F(NoteFiles, APlayersOwnNoteFileIsNeverDeletedForADownloadOfTheSameName) {
+  const std::string path = dataFolder / "guest.mid";
+  Files::Write(path, "MThd, damaged");
+  const auto own = std::make_shared<data::StageData>();
+  own->id = "guest";
+  own->unlockType = data::UnlockType::Local;
+  own->SetTrackDatas({{"file:///picked/1/guest.mp3", path}});
+  const auto stages = std::make_shared<data::StageDatas>();
+  stages->list = {own};
+  data::DataManager::SetStageDatas(stages);
+  test::TestServer server;
+  EXPECT_EQ(Load("guest", server.Serve("/notes", NoteFile({3, 4}))), FileStatus::Exception);
+  EXPECT_TRUE(Files::Exists(path));
+  expectedExceptions = 1;
+}
+
+TEST_F(NoteFiles, NotesAfterTheEndOfTheMusicAreLeftOut) {
+  WriteAsset("tracks/long.mid", NoteFile({3, 4, 60, 60.5f, 900}));
+  MidiHelper::Load(Record(), "long", "", MidiType::Default, 60);
+  ASSERT_EQ(Outcome(), FileStatus::Success);
+  EXPECT_THAT(TimesOf(notes), ElementsAre(0, 3, 4, 60));
+  EXPECT_EQ(notes.back()->deltaTimeWithNext, 1) << "The end target follows the last note kept";
+  EXPECT_THAT(TimesOf(MidiHelper::NoteDatas()), ElementsAre(0, 3, 4, 60));
+
+  MidiHelper::Load(Record(), "long", "", MidiType::Default, 2.5f);
+  EXPECT_EQ(Outcome(), FileStatus::Exception);
+  EXPECT_EQ(Logged("[GetNotes]: Total: 5 Difficulty: Default"), 1);
 }
 
 TEST_F(NoteFiles, AFailedLoadGivesNoNotesAndKeepsThePreviousOnes) {

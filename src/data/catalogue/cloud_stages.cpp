@@ -61,6 +61,13 @@ void CloudStages::MergeInto(StageDatas& catalogue) const {
     if (const auto fault = FaultOf(entry)) {
       Log::Error(fmt::format("Update CloudStage: skipped \"{}\": {}", entry.id, *fault));
     } else if (const StagePtr known = catalogue.Find(entry.id)) {
+      // The player's own song keeps its record, and with it its own note file and recording,
+      // which a download of the same id would otherwise be taken for.
+      if (known->unlockType == UnlockType::Local) {
+        Log::Error(
+            fmt::format("Update CloudStage: skipped \"{}\": a song of the player's", entry.id));
+        continue;
+      }
       UpdateToStageData(known, entry);
       if (core::DebugMode::isDebugMode) {
         Log::Info(fmt::format("Update CloudStage: {} - {}", entry.index, entry.id));

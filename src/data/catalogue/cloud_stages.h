@@ -40,8 +40,8 @@ struct CloudStages {
   static StagePtr UpdateToStageData(StagePtr stageData, const StageCloud& entry);
 
   /// Updates the stages that the catalogue knows, adds the new ones that have a track, and sorts by
-  /// index. An entry whose id is no plain file name, or with an address that is not http or https,
-  /// is logged and skipped.
+  /// index. An entry whose id is no plain file name or a song of the player's, or with an address
+  /// that is not http or https, is logged and skipped.
   void MergeInto(StageDatas& catalogue) const;
 
   std::string time_created;

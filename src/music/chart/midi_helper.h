@@ -47,18 +47,20 @@ class MidiHelper final : public Component, public ChartSettings, public Difficul
 
   /// Loads the notes of the stage `fileId`: built in when `fileUrl` is empty, from the cache or by
   /// download when it is a web address, else from that path. It reports once, except for a file
-  /// of the partner's type, which is not read.
+  /// of the partner's type, which is not read. Notes after `musicEnd` seconds are left out.
   static void Load(OnNotes actionOnDone, std::string fileId, std::string fileUrl,
-                   data::MidiType midiType);
+                   data::MidiType midiType, float musicEnd = MidiUtils::noMusicEnd);
   static Routine DoLoadMidiResource(OnNotes actionOnDone, std::string fileId,
-                                    data::MidiType midiType);
+                                    data::MidiType midiType,
+                                    float musicEnd = MidiUtils::noMusicEnd);
+  /// A downloaded copy that cannot be read is deleted, unless it is a player's own note file.
   static Routine DoLoadMidiOnline(OnNotes actionOnDone, std::string fileId, std::string fileUrl,
-                                  data::MidiType midiType);
+                                  data::MidiType midiType, float musicEnd = MidiUtils::noMusicEnd);
   static Routine DoLoadMidiLocal(OnNotes actionOnDone, std::string fileId, std::string fileUrl,
-                                 data::MidiType midiType);
+                                 data::MidiType midiType, float musicEnd = MidiUtils::noMusicEnd);
   /// The same for a file's content, at once.
   static void GetNotesFromBytes(const OnNotes& actionOnLoad, const Bytes& bytes,
-                                data::MidiType midiType);
+                                data::MidiType midiType, float musicEnd = MidiUtils::noMusicEnd);
 
   /// Makes notes for a song that has no note file; see `MidiCreator`.
   static void GetNotesByClip(OnNotes actionOnDone, AudioClipPtr clip);

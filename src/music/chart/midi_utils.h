@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,9 +24,12 @@ using OnFileWritten = std::function<void(const std::string&, data::FileStatus)>;
 /// Turns MIDI tracks into charts of typed notes and combos, and notes into note files.
 /// The tuning is ChartSettings::Current(), read at each call.
 struct MidiUtils {
-  /// The typed chart of a track: the start note, then a note for each playable note-on time.
-  /// Empty when the track has no note-on.
-  static NoteList ConvertMidiTo(const MidiTrack& midi);
+  /// A song whose music has no known end.
+  static constexpr float noMusicEnd = std::numeric_limits<float>::infinity();
+
+  /// The typed chart of a track: the start note, then a note for each playable note-on time, up
+  /// to `musicEnd` seconds, where the song's music ends. Empty when the track has no note-on.
+  static NoteList ConvertMidiTo(const MidiTrack& midi, float musicEnd = noMusicEnd);
 
   /// How many targets a chart of these notes would have, once written to a note file and read
   /// back: the notes before the game's beginning, or too close to the one before, are dropped.

@@ -86,8 +86,8 @@ void TypeLeftovers(const NoteList& notes, float unit) {
 }
 
 /// The start note, then a note for each of these times that a chart keeps: from the game's
-/// beginning on, and far enough from the note before. Times are in file order.
-NoteList UntypedChart(std::span<const float> times) {
+/// beginning to the music's end, and far enough from the note before. Times are in file order.
+NoteList UntypedChart(std::span<const float> times, float musicEnd = MidiUtils::noMusicEnd) {
   const ChartSettings settings = ChartSettings::Current();
   NoteList chart{std::make_shared<NoteData>()};
   std::set<float> seen;
@@ -96,7 +96,9 @@ NoteList UntypedChart(std::span<const float> times) {
 
     NoteData& last = *chart.back();
     const float gap = time - last.atTime;
-    if (time >= settings.gameBeginTime && gap >= settings.minDeltaTimeToSkip) {
+    // A target past the music's end would keep the run going in silence.
+    const bool isPlayable = time >= settings.gameBeginTime && time <= musicEnd;
+    if (isPlayable && gap >= settings.minDeltaTimeToSkip) {
       last.deltaTimeWithNext = gap;
       chart.push_back(std::make_shared<NoteData>(
           NoteData{.index = last.index + 1, .atTime = time, .deltaTimeWithPrev = gap}));
@@ -107,14 +109,14 @@ NoteList UntypedChart(std::span<const float> times) {
 
 }  // namespace
 
-NoteList MidiUtils::ConvertMidiTo(const MidiTrack& midi) {
+NoteList MidiUtils::ConvertMidiTo(const MidiTrack& midi, float musicEnd) {
   const auto noteOns = midi.All<events::NoteOnEvent>();
   if (noteOns.empty()) return {};
 
   std::vector<float> times;
   times.reserve(noteOns.size());
   for (const events::NoteOnEvent* noteOn : noteOns) times.push_back(noteOn->atTime);
-  NoteList chart = UntypedChart(times);
+  NoteList chart = UntypedChart(times, musicEnd);
   chart.back()->deltaTimeWithNext = gapAfterLastNote;
   UpdateNoteType(chart);
   return chart;

@@ -138,7 +138,9 @@ Routine LoadGameContent::LoadNotes(data::StagePtr stage) {
     loadMidiStatus = status;
     if (loadAudioStatus == FileStatus::Success) notes = list;
   };
-  music::MidiHelper::Load(take, stage->id, FirstOf(stage->MidUrls()), stage->midiType);
+  // The song is loaded by now; notes after its music ends could never be played.
+  const float musicEnd = audioClip ? audioClip->Length() : music::MidiUtils::noMusicEnd;
+  music::MidiHelper::Load(take, stage->id, FirstOf(stage->MidUrls()), stage->midiType, musicEnd);
   const auto hasAnswered = [this] { return loadMidiStatus != FileStatus::Download; };
   co_await StepBarUntil(hasAnswered, notesEnd, /*showsTips=*/true);
   Check(loadMidiStatus);
