@@ -177,5 +177,25 @@ TEST(ServicesJson, StoreAddressesHaveTheStoresAsDefaultsAndMustBeWebAddresses) {
   }
 }
 
+TEST(ServicesJson, AStoreHostIsASchemeAndAHostWithoutASlash) {
+  const auto parse = [](const std::string& key, const std::string& value) {
+    return host::ServicesConfig::Parse(nlohmann::json{{key, value}}.dump()).settings;
+  };
+  for (const char* good : {"https://play.google.com", "http://store.example-1.com:8080",
+                           "HTTPS://Apps.Apple.com", "http://localhost"}) {
+    EXPECT_EQ(parse("storeHostAndroid", good).storeHostAndroid, good);
+    EXPECT_EQ(parse("storeHostIOS", good).storeHostIOS, good);
+  }
+  for (const char* bad :
+       {"https://", "https://:443", "https://store.example.com/", "https://store.example.com/apps",
+        "https://store example.com", "https://store.example.com\n", " https://store.example.com",
+        "https://store.example.com:", "https://store.example.com:port", "https://a@b.com",
+        "https://store.example.com?q=1", "ftp://store.example.com", "store.example.com"}) {
+    for (const char* key : {"storeHostAndroid", "storeHostIOS"}) {
+      EXPECT_THROW(parse(key, bad), std::invalid_argument) << key << ": " << bad;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nutmeg::test

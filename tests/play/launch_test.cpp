@@ -3,9 +3,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <sstream>
+
 #include "data/store/data_manager.h"
 #include "driver/song_chooser.h"
+#include "engine/io/files.h"
 #include "engine/io/resources.h"
+#include "music/midi/midi_events.h"
+#include "music/midi/midi_file_writer.h"
 #include "play/play_test.h"
 #include "support/test_server.h"
 
@@ -15,6 +21,26 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* song = "ode_to_joy";
+/// Seconds, of the song's MP3.
+constexpr float songLength = 92.7f;
+
+/// A note file with note-ons at these times, at 120 beats a minute.
+std::string NoteFileOf(const std::vector<float>& times) {
+  constexpr std::uint16_t ticksPerQn = 480;
+  constexpr float ticksPerSecond = 2 * ticksPerQn;
+  music::MidiTrack track;
+  for (const float time : times) {
+    const auto tick = static_cast<std::int64_t>(time * ticksPerSecond);
+    track.Add<music::events::NoteOnEvent>(tick - track.totalTicks, 0, 60, 100);
+    track.totalTicks = tick;
+  }
+  track.Add<music::events::EndOfTrackEvent>(0);
+  std::vector<music::MidiTrack> tracks;
+  tracks.push_back(std::move(track));
+  std::ostringstream file;
+  music::MidiFileWriter::WriteSMF({music::MidiFormat::Single, std::move(tracks), ticksPerQn}, file);
+  return file.str();
+}
 
 class Launch : public PlayTest {
  protected:
@@ -204,6 +230,49 @@ TEST_F(Launch, ADamagedNoteFileIsNotKeptAndComesAgainOnceTheHostServesItRight) {
   Until(GameState::Ready, 30);
   EXPECT_EQ(Status().stage, song);
   EXPECT_EQ(server.RequestCount("/ode.mid"), 2);
+}
+
+TEST_F(Launch, AStageListAtAnAddressOnTheDeviceIsNotRead) {
+  const json renaming = {{"index", 0}, {"id", song}, {"name", "Renamed"}, {"unlockPrice", 0}};
+  const json adding = {
+      {"index", 1},
+      {"id", "from_the_device"},
+      {"name", "From the device"},
+      {"trackDatas", {{{"urlMp3", server.Url("/a.mp3")}, {"urlMid", server.Url("/a.mid")}}}}};
+  ArrangeFile("stages.json", json{{"time_created", "today"}, {"list", {renaming, adding}}}.dump());
+  for (const std::string& url :
+       {"file://" + PathOf("stages.json"), std::string("file:///etc/passwd")}) {
+    SCOPED_TRACE(url);
+    std::filesystem::remove(PathOf("remote_config.json"));
+    ArrangeRemoteValues({{"gameStageUrl", url}});
+    LaunchToMenu();
+    const auto stages = data::DataManager::StageDatas();
+    EXPECT_EQ(stages->Find(song)->name, "Ode to Joy");
+    EXPECT_FALSE(stages->Find("from_the_device"));
+    EXPECT_EQ(Logged("the stage list's address is not http or https"), 1);
+    EXPECT_EQ(Logged("DODownloadJson"), 0);
+  }
+}
+
+// A stage list's note file may go on long after its music, or be timed too slowly for it.
+TEST_F(Launch, NotesPastTheEndOfTheMusicAreLeftOutAndTheRunEndsWithIt) {
+  ServeTheSong("/ode.mp3", "/ode.mid");
+  server.Serve("/ode.mid", NoteFileOf({songLength + 1, 500, 2500}));
+  ArrangeStageList("/ode.mp3", "/ode.mid");
+  LaunchToMenu();
+  PlayTheSong();
+  UntilShown("ERROR #Exception", 20);
+  Until(GameState::Idle);
+  Tap("Ok");
+
+  std::vector<float> times;
+  for (float time = 3; time < songLength - 2; time += 0.75f) times.push_back(time);
+  times.insert(times.end(), {songLength + 0.5f, 500, 2500});
+  server.Serve("/ode.mid", NoteFileOf(times));
+  PlayTheSong();
+  CompleteRun();
+  EXPECT_LE(Status().clock, songLength + 1);
+  EXPECT_EQ(server.RequestCount("/ode.mid"), 2) << "The file that gave no targets was not kept";
 }
 
 TEST_F(Launch, ASongThatCannotBeDownloadedRollsBackWithABox) {

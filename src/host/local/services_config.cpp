@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/io/files.h"
 #include "engine/io/web_request.h"
 
@@ -40,6 +44,39 @@ void TakeAddress(const nlohmann::json& document, const char* key, std::string& s
   }
 }
 
+bool IsHostLetter(char letter) {
+  return std::isalnum(static_cast<unsigned char>(letter)) || letter == '.' || letter == '-';
+}
+
+bool IsDigit(char letter) { return std::isdigit(static_cast<unsigned char>(letter)); }
+
+/// "http://" or "https://", a host of letters, digits, dots and hyphens, and an optional port.
+bool IsSchemeAndHost(std::string_view address) {
+  const std::size_t schemeEnd = address.find("://");
+  if (schemeEnd == std::string_view::npos) return false;
+  const std::string scheme = ToLower(address.substr(0, schemeEnd));
+  if (scheme != "http" && scheme != "https") return false;
+  std::string_view host = address.substr(schemeEnd + 3);
+  if (const std::size_t colon = host.find(':'); colon != std::string_view::npos) {
+    const std::string_view port = host.substr(colon + 1);
+    if (port.empty() || !std::ranges::all_of(port, IsDigit)) return false;
+    host = host.substr(0, colon);
+  }
+  return !host.empty() && std::ranges::all_of(host, IsHostLetter);
+}
+
+/// Sets a store's scheme and host, without a path, that the file gives; keeps the default
+/// otherwise. The store's page is found by adding its path to it.
+void TakeStoreHost(const nlohmann::json& document, const char* key, std::string& setting) {
+  std::string host = TextOf(document, key);
+  if (host.empty()) return;
+  if (!IsSchemeAndHost(host)) {
+    throw std::invalid_argument(std::string("\"") + key +
+                                "\" is not an http or https scheme and host, without a slash");
+  }
+  setting = std::move(host);
+}
+
 }  // namespace
 
 ServicesConfig ServicesConfig::Parse(const std::string& text) {
@@ -51,8 +88,8 @@ ServicesConfig ServicesConfig::Parse(const std::string& text) {
   config.settings.adAppKey = TextOf(document, "adAppKey");
   config.settings.appOpenUnitId = TextOf(document, "appOpenUnitId");
   config.settings.leaderboardId = TextOf(document, "leaderboardId");
-  TakeAddress(document, "storeHostAndroid", config.settings.storeHostAndroid);
-  TakeAddress(document, "storeHostIOS", config.settings.storeHostIOS);
+  TakeStoreHost(document, "storeHostAndroid", config.settings.storeHostAndroid);
+  TakeStoreHost(document, "storeHostIOS", config.settings.storeHostIOS);
   TakeAddress(document, "studioUrl", config.settings.studioUrl);
   return config;
 }

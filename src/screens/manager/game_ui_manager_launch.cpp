@@ -14,6 +14,7 @@
 #include "data/store/data_manager.h"
 #include "engine/app/time.h"
 #include "engine/base/log.h"
+#include "engine/io/web_request.h"
 #include "music/players/sound_manager.h"
 #include "screens/coins/coin_manager.h"
 #include "screens/manager/game_ui_manager.h"
@@ -91,6 +92,10 @@ void MergeRemoteStages(const std::shared_ptr<data::CloudStages>& document, data:
 Routine DownloadRemoteStages() {
   const std::string url = DataManager::GameConfig()->gameStageUrl;
   if (url.empty()) co_return;
+  // A remote value must not have the game read a file of the device.
+  if (!engine::IsWebAddress(url)) {
+    co_return Log::Error("Update CloudStage: the stage list's address is not http or https");
+  }
   co_await data::FileExtend::DODownloadJson<data::CloudStages>(MergeRemoteStages, url);
 }
 
