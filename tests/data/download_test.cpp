@@ -321,6 +321,8 @@ TEST(FileUtilsTest, ASongIsNamedAfterItsFile) {
            {"file:///a.b/My Band - Best Song.mp3", "My_Band_Best_Song", "My Band", "Best Song"},
            {"/ a-b-c .live.mp3", "a_b_c", "a", "c"},
            {"Solo.mp3", "Solo", "Solo", ""},
+           {"/m/-dash first.mp3", "_dash_first", "dash first", ""},
+           {"/m/ - - Last Words.mp3", "__Last_Words", "Last Words", ""},
            {"/a.b/no dot", "", "old", ""}}) {
     const StagePtr stage = FileUtils::UpdateInfo(NewItem("old"), path, "x.mid");
     EXPECT_EQ(std::tie(stage->id, stage->name, stage->description),
@@ -328,6 +330,10 @@ TEST(FileUtilsTest, ASongIsNamedAfterItsFile) {
     EXPECT_THAT(stage->TrackDatas(), ElementsAre(TrackData{path, "x.mid"}));
   }
   EXPECT_EQ(FileUtils::UpdateInfo(NewItem("old"), "", "x.mid")->id, "old");
+  for (const char* nameless : {"/m/ - .mp3", "/m/--.mp3", "/m/.mp3", "/m/no dot"}) {
+    EXPECT_EQ(FileUtils::GetTitleByPath(nameless), "") << nameless;
+  }
+  EXPECT_EQ(FileUtils::GetTitleByPath("/m/My Band - Best Song.mp3"), "My Band");
 }
 
 }  // namespace

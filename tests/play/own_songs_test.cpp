@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <vector>
 
@@ -8,9 +10,12 @@
 #include "engine/io/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "music/chart/midi_helper.h"
+#include "music/notes.h"
 #include "play/play_test.h"
 #include "screens/songs/popup_stage.h"
 #include "screens/songs/stage_ui.h"
+#include "support/test_server.h"
 #include "support/test_sounds.h"
 
 namespace nutmeg::test {
@@ -83,6 +88,16 @@ class OwnSongs : public PlayTest {
     Until(HasOpenSlot, "the slot to open");
   }
 
+  /// Files that are left under picked/ in the data folder.
+  int PickedCopies() const {
+    int count = 0;
+    if (!fs::exists(PathOf("picked"))) return count;
+    for (const auto& entry : fs::recursive_directory_iterator(PathOf("picked"))) {
+      count += entry.is_regular_file();
+    }
+    return count;
+  }
+
   host::TemporaryFolder music;
 };
 
@@ -113,6 +128,51 @@ TEST_F(OwnSongs, APickedSongPlaysAndStillPlaysWithItsOriginalDeleted) {
   EXPECT_EQ(Status().stage, "Trepak_Band_Dance_Night");
 }
 
+TEST_F(OwnSongs, AStageListEntryOfTheSameIdLeavesTheSongItsRecordAndItsFiles) {
+  LaunchToMenu();
+  Pick(MusicFile("guest.mp3"));
+  UntilAdded("guest");
+  Until(GameState::Ready, 30);
+  const std::vector<float> chart = music::TimesOf(music::MidiHelper::NoteDatas());
+  const data::StageData before = *Song("guest");
+  const std::string noteFile = before.TrackDatas().at(0).urlMid;
+  const std::optional<Bytes> notes = Files::Read(noteFile);
+
+  TestServer server;
+  const fs::path tracks = fs::path(Device::Paths().assets) / "tracks";
+  const nlohmann::json entry = {
+      {"index", 0},
+      {"id", "guest"},
+      {"name", "Someone Else"},
+      {"description", "From the web"},
+      {"unlockType", 3},
+      {"unlockPrice", 0},
+      {"midiType", -1},
+      {"trackDatas",
+       {{{"urlMp3", server.Serve("/guest.mp3", *Files::Read(tracks / "can_can.mp3"))},
+         {"urlMid", server.Serve("/guest.mid", *Files::Read(tracks / "can_can.mid"))}}}}};
+  const std::string list = server.Serve(
+      "/stages.json", nlohmann::json{{"time_created", "today"}, {"list", {entry}}}.dump());
+  const std::string remote =
+      server.Serve("/remote.json", nlohmann::json{{"gameStageUrl", list}}.dump());
+  ArrangeFile("services.json", nlohmann::json{{"remoteConfigUrl", remote}}.dump());
+  Relaunch();
+
+  EXPECT_EQ(server.RequestCount("/stages.json"), 1);
+  EXPECT_EQ(Logged("skipped \"guest\": a song of the player's"), 1);
+  const data::StagePtr song = Song("guest");
+  ASSERT_TRUE(song);
+  EXPECT_EQ(std::tie(song->name, song->description, song->unlockType, song->midiType),
+            std::tie(before.name, before.description, before.unlockType, before.midiType));
+  EXPECT_EQ(song->TrackDatas(), before.TrackDatas());
+  EXPECT_EQ(Files::Read(noteFile), notes);
+  driver::ChooseSong(*game, "guest");
+  Until(GameState::Ready, 30);
+  EXPECT_EQ(Status().stage, "guest");
+  EXPECT_EQ(music::TimesOf(music::MidiHelper::NoteDatas()), chart);
+  EXPECT_EQ(server.RequestCount("/guest.mp3") + server.RequestCount("/guest.mid"), 0);
+}
+
 TEST_F(OwnSongs, ABadFileIsRefusedWithItsMessageAndChangesNothing) {
   ArrangeSave([](data::GameData&) {
     auto taken = std::make_shared<data::StageData>();
@@ -141,6 +201,7 @@ TEST_F(OwnSongs, ABadFileIsRefusedWithItsMessageAndChangesNothing) {
       {FileOf("Letter.mp3", Bytes{'D', 'e', 'a', 'r', ' ', 'a', 'l', 'l'}),
        "Something wrong... fail"},
       {MusicFile(".mp3"), "Something wrong... try another song!"},
+      {MusicFile(" - .mp3"), "Something wrong... try another song!"},
       {MusicFile("Blocked.mp3"), "Something wrong... try another song!"},
   };
   for (const Case& each : cases) {
@@ -151,6 +212,8 @@ TEST_F(OwnSongs, ABadFileIsRefusedWithItsMessageAndChangesNothing) {
     EXPECT_TRUE(HasOpenSlot());
     EXPECT_EQ(Song("")->name, "Play my favorite song");
     EXPECT_EQ(State(), GameState::Idle);
+    EXPECT_EQ(PickedCopies(), 0) << "The copy of a refused file is not kept";
+    EXPECT_TRUE(fs::exists(each.file)) << "The player's file stays";
     if (each.message.starts_with("Taken")) Tap("Ok");
     Until([&] { return !Shows(each.message); }, "the message to go");
   }
@@ -168,6 +231,7 @@ TEST_F(OwnSongs, NamesWithBlanksDashesDotsAndOtherLettersMakeSongs) {
       {"Песня - Группа.mp3", "Песня_Группа", "Песня", "Группа"},
       {"夜に駆ける.remix.mp3", "夜に駆ける", "夜に駆ける", ""},
       {"DJ-Mix - Part-2.mp3", "DJ_Mix_Part_2", "DJ", "2"},
+      {"-dash first.mp3", "_dash_first", "dash first", ""},
   };
   LaunchToMenu();
   bool first = true;

@@ -120,7 +120,8 @@ class PopupStage final : public Component {
   Routine AddOwnSong(std::string url);
   void Analyse(const AudioClipPtr& clip, const std::string& url);
   void FinishOwnSong(const music::NoteList& notes, const std::string& url);
-  void GiveUpOwnSong();
+  /// Also removes the picker's copy of the song.
+  void GiveUpOwnSong(const std::string& url);
   void OfferNextSlot();
   void Refill(const data::StageData& song) const;
   // The file picker, in popup_stage_picker.cpp.

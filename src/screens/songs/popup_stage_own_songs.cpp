@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "core/state/game_state_manager.h"
 #include "data/files/file_extend.h"
@@ -7,6 +8,7 @@
 #include "data/store/data_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/tween/tween.h"
 #include "music/analysis/midi_creator.h"
@@ -42,6 +44,40 @@ constexpr std::string_view tryAnother = "Something wrong... try another song!";
 std::string Lower(std::string text) {
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
+}
+
+constexpr std::string_view fileScheme = "file://";
+
+bool IsInDataFolder(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path folder = fs::weakly_canonical(Files::InDataFolder(""), error);
+  const fs::path file = fs::weakly_canonical(path, error);
+  if (error) return false;
+  const fs::path inside = file.lexically_relative(folder);
+  return !inside.empty() && *inside.begin() != "..";
+}
+
+/// Removes the picker's copy of a file that did not become a song, and the folder that was made
+/// for it once that is empty. The picker was asked for a copy in the data folder, so the player's
+/// own file is never reached; nor is the copy that a song of the list plays.
+void DropPickedCopy(const std::string& urlOrPath) {
+  namespace fs = std::filesystem;
+  const std::string path =
+      urlOrPath.starts_with(fileScheme) ? urlOrPath.substr(fileScheme.size()) : urlOrPath;
+  const std::string url = std::string(fileScheme) + path;
+  const auto stages = DataManager::StageDatas();
+  const bool isPlayed =
+      stages && std::ranges::any_of(stages->list, [&url](const auto& song) {
+        return song && std::ranges::any_of(song->TrackDatas(), [&url](const auto& track) {
+                 return track.urlMp3 == url;
+               });
+      });
+  if (path.empty() || isPlayed || !Files::Exists(path) || !IsInDataFolder(path)) return;
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  // Only an empty folder goes.
+  fs::remove(fs::path(path).parent_path(), ignored);
 }
 
 }  // namespace
@@ -121,16 +157,21 @@ void PopupStage::PickCompleted(const std::string& urlMp3) {
   // The answer belongs to the slot that opened the picker, wherever the list is now.
   const data::StagePtr slot = std::exchange(askingSlot, nullptr);
   if (!slot || fillingSlot || slot->unlockType != data::UnlockType::Local || !slot->id.empty()) {
-    return;
+    return DropPickedCopy(urlMp3);
   }
   if (urlMp3.empty()) return ui::UIToast::ShowError("Something wrong... please try again!");
   ui::UIToast::ShowLoading("Creating data... please wait!", creatingToastTime);
-  const std::string url = "file://" + urlMp3;
+  const std::string url = std::string(fileScheme) + urlMp3;
   const std::string id = FileUtils::GetIdByPath(url);
-  // A name such as ".mp3" gives no id, and a song without an id would be an empty slot.
-  if (id.empty()) return ui::UIToast::ShowError(std::string(tryAnother));
+  // A name such as ".mp3" gives no id, and a song without an id would be an empty slot; " - .mp3"
+  // gives no title.
+  if (id.empty() || FileUtils::GetTitleByPath(url).empty()) {
+    DropPickedCopy(urlMp3);
+    return ui::UIToast::ShowError(std::string(tryAnother));
+  }
   const auto stages = DataManager::StageDatas();
   if (stages && stages->Find(id)) {
+    DropPickedCopy(urlMp3);
     return ui::PopupMes::Show(
         "Song is exit", FileUtils::GetNameByPath(url) + " is exit! Please choose another song!",
         "Ok", {}, "Cancel", {}, true);
@@ -151,6 +192,7 @@ Routine PopupStage::AddOwnSong(std::string url) {
       url, id + ".mp3", true);
   if (status != FileStatus::Success || !clip) {
     fillingSlot = nullptr;
+    DropPickedCopy(url);
     ui::UIToast::ShowError("Something wrong... " + Lower(data::ToString(status)));
     co_return;
   }
@@ -174,7 +216,7 @@ void PopupStage::Analyse(const AudioClipPtr& clip, const std::string& url) {
         if (status == FileStatus::Success && music::MidiCreator::MakesASong(notes)) {
           list->FinishOwnSong(notes, url);
         } else {
-          list->GiveUpOwnSong();
+          list->GiveUpOwnSong(url);
         }
       },
       clip);
@@ -203,7 +245,7 @@ void PopupStage::FinishOwnSong(const music::NoteList& notes, const std::string& 
     Log::Error(std::string("[PopupStage] note file: ") + error.what());
     status = FileStatus::Exception;
   }
-  if (status != FileStatus::Success || written.empty()) return GiveUpOwnSong();
+  if (status != FileStatus::Success || written.empty()) return GiveUpOwnSong(url);
 
   const data::StagePtr song = std::exchange(fillingSlot, nullptr);
   if (!song) return;
@@ -222,7 +264,8 @@ void PopupStage::FinishOwnSong(const music::NoteList& notes, const std::string& 
   }).Unscaled();
 }
 
-void PopupStage::GiveUpOwnSong() {
+void PopupStage::GiveUpOwnSong(const std::string& url) {
+  DropPickedCopy(url);
   const data::StagePtr slot = std::exchange(fillingSlot, nullptr);
   if (slot) {
     slot->name = slotName;
