@@ -88,14 +88,11 @@ class OwnSongs : public PlayTest {
     Until(HasOpenSlot, "the slot to open");
   }
 
-  /// Files that are left under picked/ in the data folder.
-  int PickedCopies() const {
-    int count = 0;
-    if (!fs::exists(PathOf("picked"))) return count;
-    for (const auto& entry : fs::recursive_directory_iterator(PathOf("picked"))) {
-      count += entry.is_regular_file();
-    }
-    return count;
+  /// The files and folders under picked/ in the data folder.
+  long PickedCopies() const {
+    if (!fs::exists(PathOf("picked"))) return 0;
+    return std::ranges::distance(fs::recursive_directory_iterator(PathOf("picked")),
+                                 fs::recursive_directory_iterator());
   }
 
   host::TemporaryFolder music;

@@ -48,14 +48,16 @@ std::string Lower(std::string text) {
 
 constexpr std::string_view fileScheme = "file://";
 
+/// Whether it lies in the data folder, below its top.
 bool IsInDataFolder(const std::filesystem::path& path) {
   namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path folder = fs::weakly_canonical(Files::InDataFolder(""), error);
-  const fs::path file = fs::weakly_canonical(path, error);
-  if (error) return false;
+  std::error_code folderError, fileError;
+  const fs::path folder =
+      fs::weakly_canonical(fs::path(Files::InDataFolder("-")).parent_path(), folderError);
+  const fs::path file = fs::weakly_canonical(path, fileError);
+  if (folderError || fileError) return false;
   const fs::path inside = file.lexically_relative(folder);
-  return !inside.empty() && *inside.begin() != "..";
+  return !inside.empty() && inside != "." && *inside.begin() != "..";
 }
 
 /// Removes the picker's copy of a file that did not become a song, and the folder that was made
@@ -77,7 +79,9 @@ void DropPickedCopy(const std::string& urlOrPath) {
   std::error_code ignored;
   fs::remove(path, ignored);
   // Only an empty folder goes.
-  fs::remove(fs::path(path).parent_path(), ignored);
+  if (const fs::path folder = fs::path(path).parent_path(); IsInDataFolder(folder)) {
+    fs::remove(folder, ignored);
+  }
 }
 
 }  // namespace
