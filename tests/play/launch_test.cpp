@@ -78,6 +78,20 @@ class Launch : public PlayTest {
     Settle();
     driver::ChooseSong(*game, song);
   }
+  /// To the menu, with a stage list whose song has this note file.
+  void LaunchWithNoteFile(const std::string& notes) {
+    ServeTheSong("/ode.mp3", "/ode.mid");
+    server.Serve("/ode.mid", notes);
+    ArrangeStageList("/ode.mp3", "/ode.mid");
+    LaunchToMenu();
+  }
+  /// Plays the song, whose note file is refused with a box, and closes the box.
+  void PlayTheRefusedSong() {
+    PlayTheSong();
+    UntilShown("ERROR #Exception", 20);
+    Until(GameState::Idle);
+    Tap("Ok");
+  }
 
   TestServer server;
 };
@@ -214,14 +228,8 @@ TEST_F(Launch, ARemoteSongDownloadsOncePlaysAndPlaysAgainOffline) {
 }
 
 TEST_F(Launch, ADamagedNoteFileIsNotKeptAndComesAgainOnceTheHostServesItRight) {
-  ServeTheSong("/ode.mp3", "/ode.mid");
-  server.Serve("/ode.mid", "MThd, then a proxy's page about the weather");
-  ArrangeStageList("/ode.mp3", "/ode.mid");
-  LaunchToMenu();
-  PlayTheSong();
-  UntilShown("ERROR #Exception", 20);
-  Until(GameState::Idle);
-  Tap("Ok");
+  LaunchWithNoteFile("MThd, then a proxy's page about the weather");
+  PlayTheRefusedSong();
 
   server.Serve("/ode.mid", *Resources::Read("tracks/ode_to_joy.mid"));
   expectedExceptions = 1;  // The reader's, logged.
@@ -256,14 +264,8 @@ TEST_F(Launch, AStageListAtAnAddressOnTheDeviceIsNotRead) {
 
 // A stage list's note file may go on long after its music, or be timed too slowly for it.
 TEST_F(Launch, NotesPastTheEndOfTheMusicAreLeftOutAndTheRunEndsWithIt) {
-  ServeTheSong("/ode.mp3", "/ode.mid");
-  server.Serve("/ode.mid", NoteFileOf({songLength + 1, 500, 2500}));
-  ArrangeStageList("/ode.mp3", "/ode.mid");
-  LaunchToMenu();
-  PlayTheSong();
-  UntilShown("ERROR #Exception", 20);
-  Until(GameState::Idle);
-  Tap("Ok");
+  LaunchWithNoteFile(NoteFileOf({songLength + 1, 500, 2500}));
+  PlayTheRefusedSong();
 
   std::vector<float> times;
   for (float time = 3; time < songLength - 2; time += 0.75f) times.push_back(time);

@@ -160,8 +160,9 @@ void PopupStage::PickFailed(const std::string& error) {
 void PopupStage::PickCompleted(const std::string& urlMp3) {
   // The answer belongs to the slot that opened the picker, wherever the list is now.
   const data::StagePtr slot = std::exchange(askingSlot, nullptr);
+  // An answer that the list did not ask for, and its copy, belong to another.
   if (!slot || fillingSlot || slot->unlockType != data::UnlockType::Local || !slot->id.empty()) {
-    return DropPickedCopy(urlMp3);
+    return;
   }
   if (urlMp3.empty()) return ui::UIToast::ShowError("Something wrong... please try again!");
   ui::UIToast::ShowLoading("Creating data... please wait!", creatingToastTime);
