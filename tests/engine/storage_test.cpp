@@ -3,6 +3,7 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "host/common/temporary_folder.h"
 #include "support/engine_test.h"
 
 namespace nutmeg {
@@ -49,6 +50,32 @@ TEST_F(StorageTest, AnUnfinishedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(Files::ReadText(path), "new");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
   EXPECT_THROW(Files::Write(path + "/below", "x"), std::system_error);
+}
+
+TEST_F(StorageTest, ARemovalInTheDataFolderReachesNothingOutsideIt) {
+  namespace fs = std::filesystem;
+  host::TemporaryFolder elsewhere;
+  const std::string outside = elsewhere / "song.mp3";
+  Files::Write(outside, "mine");
+  fs::create_symlink(outside, dataFolder / "link.mp3");
+  for (const std::string& path :
+       {outside, dataFolder / "link.mp3", dataFolder / "../song.mp3",
+        dataFolder / "picked/1/../../" + fs::path(elsewhere.Path()).filename().string() +
+            "/song.mp3"}) {
+    Files::RemoveInDataFolder(path);
+    EXPECT_EQ(Files::ReadText(outside), "mine") << path;
+  }
+  Files::Write(dataFolder / "picked/1/copy.mp3", "copy");
+  Files::Write(dataFolder / "picked/2/copy.mp3", "copy");
+  Files::Write(dataFolder / "picked/2/other.mp3", "other");
+  Files::Write(dataFolder / "top.mp3", "top");
+  for (const char* name : {"picked/1/copy.mp3", "picked/2/copy.mp3", "top.mp3"}) {
+    Files::RemoveInDataFolder(dataFolder / name);
+    EXPECT_FALSE(fs::exists(dataFolder / name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(dataFolder / "picked/1")) << "An emptied folder goes";
+  EXPECT_TRUE(Files::Exists(dataFolder / "picked/2/other.mp3"));
+  EXPECT_TRUE(fs::exists(dataFolder.Path())) << "The data folder stays, empty or not";
 }
 
 TEST_F(StorageTest, ResourceNamesStayInsideTheAssets) {

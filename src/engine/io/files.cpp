@@ -56,6 +56,14 @@ int Claim(const std::string& path) {
   return -1;
 }
 
+/// Whether `path` lies below `folder`, as they are on the disk.
+bool LiesBelow(const fs::path& path, const fs::path& folder) {
+  std::error_code pathError, folderError;
+  const fs::path file = fs::weakly_canonical(path, pathError);
+  const fs::path inside = file.lexically_relative(fs::weakly_canonical(folder, folderError));
+  return !pathError && !folderError && !inside.empty() && inside != "." && *inside.begin() != "..";
+}
+
 /// Makes a rename in `folder` survive a loss of power, where the file system can.
 void SyncFolder(const std::string& folder) {
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -99,6 +107,17 @@ void Files::Write(const std::string& path, std::string_view text) {
 
 void Files::Remove(const std::string& path) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) ThrowLastError(path);
+}
+
+void Files::RemoveInDataFolder(const std::string& path) {
+  const fs::path dataFolder = Device::Paths().data;
+  if (!Exists(path) || !LiesBelow(path, dataFolder)) return;
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  // Only an empty folder goes.
+  if (const fs::path folder = fs::path(path).parent_path(); LiesBelow(folder, dataFolder)) {
+    fs::remove(folder, ignored);
+  }
 }
 
 void Files::Rename(const std::string& from, const std::string& to) { fs::rename(from, to); }

@@ -9,7 +9,8 @@
 
 namespace nutmeg::engine {
 
-/// Whole files, by path. All but `InDataFolder` are safe on any thread and need no `App`.
+/// Whole files, by path. All but `InDataFolder` and `RemoveInDataFolder` are safe on any thread
+/// and need no `App`.
 class Files {
  public:
   /// The path of `name` in the folder that the game keeps between launches.
@@ -32,6 +33,10 @@ class Files {
   static void Write(const std::string& path, std::string_view text);
   /// Nothing when there is no such file.
   static void Remove(const std::string& path);
+  /// Removes a file that lies below the data folder, then the folder that held it if that is left
+  /// empty and is not the data folder itself. A path that leads elsewhere is left alone, and a
+  /// failure is ignored.
+  static void RemoveInDataFolder(const std::string& path);
   static void Rename(const std::string& from, const std::string& to);
   static void MakeFolders(const std::string& path);
 };

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 
 #include "core/state/game_state_manager.h"
 #include "data/files/file_extend.h"
@@ -48,23 +47,10 @@ std::string Lower(std::string text) {
 
 constexpr std::string_view fileScheme = "file://";
 
-/// Whether it lies in the data folder, below its top.
-bool IsInDataFolder(const std::filesystem::path& path) {
-  namespace fs = std::filesystem;
-  std::error_code folderError, fileError;
-  const fs::path folder =
-      fs::weakly_canonical(fs::path(Files::InDataFolder("-")).parent_path(), folderError);
-  const fs::path file = fs::weakly_canonical(path, fileError);
-  if (folderError || fileError) return false;
-  const fs::path inside = file.lexically_relative(folder);
-  return !inside.empty() && inside != "." && *inside.begin() != "..";
-}
-
-/// Removes the picker's copy of a file that did not become a song, and the folder that was made
-/// for it once that is empty. The picker was asked for a copy in the data folder, so the player's
-/// own file is never reached; nor is the copy that a song of the list plays.
+/// Removes the picker's copy of a file that did not become a song. The picker was asked for a copy
+/// in the data folder, so the player's own file is never reached; nor is the copy that a song of
+/// the list plays.
 void DropPickedCopy(const std::string& urlOrPath) {
-  namespace fs = std::filesystem;
   const std::string path =
       urlOrPath.starts_with(fileScheme) ? urlOrPath.substr(fileScheme.size()) : urlOrPath;
   const std::string url = std::string(fileScheme) + path;
@@ -75,13 +61,7 @@ void DropPickedCopy(const std::string& urlOrPath) {
                  return track.urlMp3 == url;
                });
       });
-  if (path.empty() || isPlayed || !Files::Exists(path) || !IsInDataFolder(path)) return;
-  std::error_code ignored;
-  fs::remove(path, ignored);
-  // Only an empty folder goes.
-  if (const fs::path folder = fs::path(path).parent_path(); IsInDataFolder(folder)) {
-    fs::remove(folder, ignored);
-  }
+  if (!path.empty() && !isPlayed) Files::RemoveInDataFolder(path);
 }
 
 }  // namespace
