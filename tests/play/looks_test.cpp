@@ -9,6 +9,7 @@
 #include "driver/song_chooser.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/projection.h"
 #include "play/play_test.h"
 #include "screens/result/ui_game_over.h"
@@ -74,6 +75,59 @@ TEST_F(Looks, TheResultsSongCardsLayTheirPricesApartFromTheirMarks) {
   UntilTappable("Restart", 20);
   DumpShot(*game, "completed");
   EXPECT_EQ(ExpectCardsLaidOut(), 1);
+}
+
+/// The pause card, with its title and its two buttons.
+struct PauseCard {
+  PauseCard() : panel(Scene::Root().Find("Paused")) {
+    if (!panel) throw driver::Failure("No pause card");
+    for (const char* part : {"Title", "Resume", "Home"}) parts.push_back(panel->Find(part));
+  }
+
+  /// Each of the title and the buttons that can be seen.
+  std::string Seen() const {
+    std::string seen;
+    for (const Node* part : parts) seen += part && IsOnScreen(*part) ? part->name + " " : "";
+    return seen;
+  }
+
+  Node* panel;
+  std::vector<Node*> parts;
+};
+
+TEST_F(Looks, ThePauseCardLeavesWithItsButtons) {
+  for (const int framesPerSecond : {60, 10, 240}) {
+    SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+    options.framesPerSecond = framesPerSecond;
+    LaunchToMenu();
+    driver::ChooseSong(*game, "ode_to_joy");
+    StartRun();
+    Wait(1);
+    const PauseCard card;
+    const std::string whole = "Title Resume Home ";
+    // Resumed once the card is up, with its button or beside it, and while it is still coming.
+    const std::vector<std::pair<std::string, std::function<void()>>> resumes{
+        {"the button", [&] { game->Tap("Resume"); }},
+        {"a touch beside it", [&] { game->TapAt({40, 200}); }},
+        {"the back key at once", [&] { game->Back(); }}};
+    for (const auto& [how, resume] : resumes) {
+      SCOPED_TRACE("resumed by " + how);
+      Tap("Pause");
+      Until(GameState::Pause, 1);
+      if (how != "the back key at once") Settle();
+      ASSERT_EQ(card.Seen(), whole);
+      resume();
+      Until(GameState::Play, 1);
+      for (int frame = 0; frame < framesPerSecond; ++frame) {
+        const std::string seen = card.Seen();
+        EXPECT_TRUE(seen.empty() || seen == whole) << "frame " << frame << " shows " << seen;
+        game->Step();
+      }
+      EXPECT_EQ(card.Seen(), "");
+      Wait(0.5);
+    }
+    game->Quit();
+  }
 }
 
 }  // namespace
