@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "data/records/game_data.h"
 #include "data/store/data_manager.h"
@@ -22,11 +23,6 @@ namespace {
 std::optional<Rect> SeenRect(const Node* node) {
   if (!node || !node->IsActiveInScene()) return std::nullopt;
   return SeenBounds(*node, node->LocalRect());
-}
-
-void DumpShot(driver::Driver& game, const std::string& name) {
-  if (const char* folder = std::getenv("LOOKS_SHOTS"))
-    game.Shot(fmt::format("{}/{}.png", folder, name));
 }
 
 class Looks : public PlayTest {
@@ -66,14 +62,12 @@ TEST_F(Looks, TheResultsSongCardsLayTheirPricesApartFromTheirMarks) {
   // Lost at once: two songs to buy.
   LoseRun();
   UntilTappable("Restart", 20);
-  DumpShot(*game, "lost");
   EXPECT_EQ(ExpectCardsLaidOut(), 2);
 
   // Completed: a song that the stars have earned, and one to buy.
   Tap("Restart");
   CompleteRun();
   UntilTappable("Restart", 20);
-  DumpShot(*game, "completed");
   EXPECT_EQ(ExpectCardsLaidOut(), 1);
 }
 
@@ -125,6 +119,32 @@ TEST_F(Looks, ThePauseCardLeavesWithItsButtons) {
       }
       EXPECT_EQ(card.Seen(), "");
       Wait(0.5);
+    }
+    game->Quit();
+  }
+}
+
+TEST_F(Looks, TheBadgeOfTheAllTabStaysWhileTheViewsSwitch) {
+  for (const int framesPerSecond : {60, 10, 240}) {
+    SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+    // A song that is unlocked and was never played.
+    ArrangeSave([](data::GameData&) {
+      data::DataManager::StageDatas()->Find("auld_lang_syne")->isUnlocked = true;
+    });
+    options.framesPerSecond = framesPerSecond;
+    LaunchToMenu();
+    const Ref<Node> badge = Scene::Root().Find("Views")->Find("All songs")->Find("New");
+    // The list looks for new songs once it has filled its rows.
+    Tap("My songs");
+    Until([&] { return IsOnScreen(*badge); }, "the badge");
+    for (const char* tab : {"All songs", "Favourites", "My songs", "All songs"}) {
+      SCOPED_TRACE(tab);
+      Settle();
+      Tap(tab);
+      for (int frame = 0; frame < 2 * framesPerSecond; ++frame) {
+        ASSERT_TRUE(IsOnScreen(*badge)) << "frame " << frame;
+        game->Step();
+      }
     }
     game->Quit();
   }
