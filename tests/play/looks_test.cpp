@@ -134,6 +134,12 @@ TEST_F(Looks, TheBadgeOfTheAllTabStaysWhileTheViewsSwitch) {
     options.framesPerSecond = framesPerSecond;
     LaunchToMenu();
     const Ref<Node> badge = Scene::Root().Find("Views")->Find("All songs")->Find("New");
+    // A tab's switch brings a toast, whose bar comes down to the tabs.
+    const Ref<Node> toastBar = Scene::Root().Find("Toast")->Find("Bar");
+    const auto isCovered = [&] {
+      const auto bar = SeenRect(toastBar.Get());
+      return bar && HasArea(Overlap(*bar, SeenBounds(*badge, badge->LocalRect())));
+    };
     // The list looks for new songs once it has filled its rows.
     Tap("My songs");
     Until([&] { return IsOnScreen(*badge); }, "the badge");
@@ -143,6 +149,7 @@ TEST_F(Looks, TheBadgeOfTheAllTabStaysWhileTheViewsSwitch) {
       Tap(tab);
       for (int frame = 0; frame < 2 * framesPerSecond; ++frame) {
         ASSERT_TRUE(IsOnScreen(*badge)) << "frame " << frame;
+        ASSERT_FALSE(isCovered()) << "frame " << frame << ": the toast covers the badge";
         game->Step();
       }
     }
