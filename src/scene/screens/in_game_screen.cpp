@@ -5,6 +5,8 @@
 
 #include "core/state/game_state_manager.h"
 #include "engine/app/time.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "scene/kit/kit.h"
 #include "screens/in_game/ui_heart.h"
 #include "screens/in_game/ui_process.h"
@@ -149,6 +151,14 @@ void AddHint(UIInGame& inGame, ControlMode control) {
       .node.Add<Breathe>();
 }
 
+/// Takes the pause card away at once, also while it comes in. Resuming hides its buttons in the
+/// same frame, and the run that goes on is not to be seen through an empty card.
+void PutAway(ui::UIAnimation& card) {
+  if (auto* fade = card.node.Get<CanvasGroup>()) KillTweens(*fade);
+  card.SetStatus(ui::UIAnimStatus::IsHide);
+  card.node.SetActive(false);
+}
+
 void AddPauseCard(UIInGame& inGame) {
   const Popup pause = PopupPanel(inGame, "Paused", Localized("base_Paused"), {360, 256});
   // It follows the state alone: to the back key it is no popup.
@@ -171,7 +181,12 @@ void AddPauseCard(UIInGame& inGame) {
   GameStateManager::OnStateChanged.Add(pause.anim,
                                        [&card = pause.anim](GameState current, GameState last) {
                                          if (current == GameState::Pause) card.Show();
-                                         if (last == GameState::Pause) card.Hide();
+                                         if (last != GameState::Pause) return;
+                                         if (current == GameState::Play) {
+                                           PutAway(card);
+                                         } else {
+                                           card.Hide();
+                                         }
                                        });
 }
 

@@ -24,6 +24,8 @@ using ViewType = PopupStage::ViewType;
 
 constexpr float topBarHeight = 92;
 constexpr float tabsTop = 96;
+/// How far the "!" of the song list's tab lies below the tab's top edge.
+constexpr float badgeDrop = 2;
 constexpr float listTop = 160;
 constexpr float listBottom = 116;
 constexpr float rowSpacing = 10;
@@ -129,8 +131,10 @@ void AddViews(Node& menu, PopupStage& songs) {
     });
     sync.tabs.emplace_back(tab);
   }
-  // Unlocked songs that were never played.
-  songs.notice = Badge(SegmentOf(bar, 1).node, "New", "!").Hidden().At(Anchor::TopRight, -6);
+  // Unlocked songs that were never played. It keeps below the toasts' bar, which would cover it
+  // whenever a tab is switched.
+  songs.notice =
+      Badge(SegmentOf(bar, 1).node, "New", "!").Hidden().At(Anchor::TopRight, {-6, badgeDrop});
 }
 
 void AddSongList(Node& menu, PopupStage& songs) {

@@ -162,8 +162,9 @@ screens::UINewUnlock& SuggestionCard(Parent row, int number) {
 
   card.watchAd = Mark(face, "WatchAd", icons.video, theme.looks.price);
   card.letsPlay = Mark(face, "LetsPlay", icons.play, theme.looks.primary);
+  // In the play mark's place, which makes way for it.
   Node& tag =
-      Counter(face, "Price", icons.diamondColour).Sized(96, 34).At(Anchor::TopRight, {12, 52});
+      Counter(face, "Price", icons.diamondColour).Sized(96, 34).At(Anchor::TopRight, {12, 20});
   card.priceTag = tag;
   card.price = LabelOf(tag);
 

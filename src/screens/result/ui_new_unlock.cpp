@@ -15,7 +15,7 @@ void UINewUnlock::Show(SpritePtr sprite, const std::string& title, const std::st
   button->onClick.Add(*this, std::move(actionOnClick));
   icon->sprite = sprite ? std::move(sprite) : defaultIcon;
   if (watchAd) watchAd->SetActive(showWatchAd);
-  if (letsPlay) letsPlay->SetActive(showLetsPlay);
+  showsPlayMark = showLetsPlay;
   this->title->text = title;
   if (this->description) this->description->text = description;
   ShowPrice(0);
@@ -26,6 +26,8 @@ void UINewUnlock::Show(SpritePtr sprite, const std::string& title, const std::st
 void UINewUnlock::ShowPrice(int coins) {
   if (priceTag) priceTag->SetActive(coins > 0);
   if (price) price->text = std::to_string(coins);
+  // A price takes the play mark's corner: what a tap costs, it also plays.
+  if (letsPlay) letsPlay->SetActive(showsPlayMark && !(priceTag && coins > 0));
 }
 
 void UINewUnlock::OnCreate() {

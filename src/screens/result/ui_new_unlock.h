@@ -28,7 +28,7 @@ class UINewUnlock final : public Component {
   void Show(SpritePtr sprite, const std::string& title, const std::string& description,
             bool showWatchAd, bool showLetsPlay, Action actionOnClick, const std::string& soundFx,
             float timeDelay);
-  /// In coins. 0 hides the tag, as every `Show` does.
+  /// In coins. 0 hides the tag, as every `Show` does. While the tag shows, the play mark does not.
   void ShowPrice(int coins);
   void Hide();
 
@@ -36,6 +36,7 @@ class UINewUnlock final : public Component {
   void OnCreate() override;
 
   bool inUse = false;
+  bool showsPlayMark = false;
 };
 
 }  // namespace nutmeg::screens
