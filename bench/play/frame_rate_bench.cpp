@@ -21,15 +21,16 @@ using core::GameState;
 using core::GameStateManager;
 
 /// The slow phones, closely, and the usual rates above them.
-constexpr int frameRates[] = {10, 11, 12, 13, 14, 15, 18, 20, 24, 30, 33, 45, 60, 75, 90, 120, 144,
-                              165, 240};
+constexpr int frameRates[] = {10, 11, 12, 13, 14, 15,  18,  20,  24, 30,
+                              33, 45, 60, 75, 90, 120, 144, 165, 240};
 /// The frame rate at which a phone is too slow to play on.
 constexpr double slowestPlayable = 10;
 
 /// While a game is running.
 std::vector<std::string> BuiltInSongs() {
   std::vector<std::string> songs;
-  for (const auto& entry : std::filesystem::directory_iterator(Device::Paths().assets + "/tracks")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(Device::Paths().assets + "/tracks")) {
     if (entry.path().extension() == ".mid") songs.push_back(entry.path().stem().string());
   }
   std::ranges::sort(songs);

@@ -120,8 +120,8 @@ const std::string songs[] = {firstSong,     "auld_lang_syne", "when_the_saints",
 /// A frame rate and a control mode.
 class EverySong : public Runs, public testing::WithParamInterface<std::tuple<int, ControlMode>> {
  protected:
-  /// Plays every song flawlessly in one launch; in the tap mode with the latest tap that is still on
-  /// the beat, in the first frame at or after each note.
+  /// Plays every song flawlessly in one launch; in the tap mode with the latest tap that is still
+  /// on the beat, in the first frame at or after each note.
   void SetUp() override {
     const auto& [framesPerSecond, control] = GetParam();
     // Another seed, and so another road, at each frame rate.

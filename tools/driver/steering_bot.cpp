@@ -29,7 +29,10 @@ Vec2 PointFor(float x) {
 
 void SteeringBot::Start(Driver& driver, float offset, float earliness) {
   Stop(driver);
-  driver.beforeFrame = [bot = SteeringBot(driver, offset, std::clamp(earliness, 0.f, nearestFrame))]() mutable { bot.BeforeFrame(); };
+  driver.beforeFrame =
+      [bot = SteeringBot(driver, offset, std::clamp(earliness, 0.f, nearestFrame))]() mutable {
+        bot.BeforeFrame();
+      };
 }
 
 void SteeringBot::Stop(Driver& driver) {

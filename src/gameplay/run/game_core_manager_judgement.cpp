@@ -158,10 +158,12 @@ void GameCoreManager::Player_OnStateChanged(ObjectState state) {
       return AnnounceHit();
     case ObjectState::DoActionPerfectLeft:
     case ObjectState::DoActionPerfectRight:
-      return QueueFeedback(feedbackDelay, [] { FeedbackManager::Send(FeedbackState::ActionPerfect); });
+      return QueueFeedback(feedbackDelay,
+                           [] { FeedbackManager::Send(FeedbackState::ActionPerfect); });
     case ObjectState::DoActionNormalLeft:
     case ObjectState::DoActionNormalRight:
-      return QueueFeedback(feedbackDelay, [] { FeedbackManager::Send(FeedbackState::ActionNormal); });
+      return QueueFeedback(feedbackDelay,
+                           [] { FeedbackManager::Send(FeedbackState::ActionNormal); });
     case ObjectState::MissAction:
       return FeedbackManager::Send(FeedbackState::ActionMiss);
     default:
