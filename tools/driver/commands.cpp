@@ -159,7 +159,7 @@ std::string RunCommand(Driver& driver, std::string_view line) {
 std::string DescribeCommands() {
   std::string text;
   for (const Command& command : commands) {
-    text += fmt::format("  {:<24}{}\n", UsageOf(command), command.help);
+    text += fmt::format("  {:<28}{}\n", UsageOf(command), command.help);
   }
   return text;
 }
