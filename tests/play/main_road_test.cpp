@@ -270,7 +270,10 @@ TEST_F(MainRoad, ARunLeftForAnotherAppWaitsPausedForThePlayer) {
 TEST_F(MainRoad, TheBackKeyPausesARunAsSoonAsThePauseButtonWould) {
   FinishFirstLaunch();
   PlaySong();
-  StartRun();
+  // In the first frame of `Ready`, while the loading screen is still on its way out.
+  game->Down({270, 400});
+  game->Up();
+  ASSERT_EQ(State(), GameState::Play);
   game->Back();
   EXPECT_EQ(State(), GameState::Pause) << "Just after the first touch";
   Tap("Resume");
