@@ -34,7 +34,9 @@ TEST_F(RunTest, WaitsWithItsMusicCuedUntilTheFirstTouch) {
   EXPECT_EQ(run->Elapsed(), pausedAt);
   EXPECT_THAT(moves, ElementsAre(std::pair(1, 0.f))) << "The touch that resumes plays nothing";
 
+  // A tap is judged in the frame that it comes in.
   Tap();
+  Step();
   EXPECT_EQ(moves.back(), std::pair(2, 3 - pausedAt));
   EXPECT_NE(Piece(5), nullptr);
 }
@@ -133,6 +135,7 @@ TEST_F(Judgement, ATapDoesNothingFarOffAndMissesJustBeforeTheWindow) {
   EXPECT_THAT(footballerStates, ElementsAre(ObjectState::Start));
   PlayUntil(2.5f);
   Tap();
+  Step();
   EXPECT_THAT(footballerStates, ElementsAre(ObjectState::Start, PreAction, MissAction));
   EXPECT_EQ(State(), GameState::WaitGameOver);
   EXPECT_EQ(Logged("touch som qua"), 1);
@@ -230,13 +233,14 @@ TEST_F(Judgement, ADragMissIsChargedToTheNearestDefender) {
   }
 }
 
-TEST_F(Judgement, AFrameThatStepsOverAWindowLosesWithoutScoringToo) {
+// The frame is played in steps, in which the footballer meets the target inside its window.
+TEST_F(Judgement, AFrameThatStepsOverAWindowStillMeetsItsTarget) {
   Start(GameControlType::Drag, Evenly(6, 0.125f));
   PlayUntil(2.98f);
   host.Step(0.1f);
   Step();
-  EXPECT_EQ(State(), GameState::WaitGameOver);
-  EXPECT_EQ(run->NextRoadIndex(), 1);
+  EXPECT_EQ(State(), GameState::Play);
+  EXPECT_EQ(run->NextRoadIndex(), 2);
 }
 
 TEST_F(Judgement, TouchingADefenderLosesWithoutTheCostOfAMiss) {

@@ -5,6 +5,7 @@
 
 #include "data/catalogue/item_datas.h"
 #include "data/records/game_data.h"
+#include "data/statistics/game_statistics.h"
 #include "data/store/data_manager.h"
 #include "driver/song_chooser.h"
 #include "driver/steering_bot.h"
@@ -263,6 +264,30 @@ TEST_F(MainRoad, ARunLeftForAnotherAppWaitsPausedForThePlayer) {
   EXPECT_EQ(State(), GameState::Pause);
   Tap("Resume");
   Until(GameState::Play, 1);
+}
+
+// The screens are still moving just after the first touch and just after a continue.
+TEST_F(MainRoad, TheBackKeyPausesARunAsSoonAsThePauseButtonWould) {
+  FinishFirstLaunch();
+  PlaySong();
+  // In the first frame of `Ready`, while the loading screen is still on its way out.
+  game->Down({270, 400});
+  game->Up();
+  ASSERT_EQ(State(), GameState::Play);
+  game->Back();
+  EXPECT_EQ(State(), GameState::Pause) << "Just after the first touch";
+  Tap("Resume");
+  Until(GameState::Play, 1);
+
+  driver::SteeringBot::Start(*game);
+  Until([] { return data::GameStatistics::Process() >= 0.3f; }, "a continue to be offered", 60);
+  driver::SteeringBot::Start(*game, 3);  // Wide of the mark.
+  Until(GameState::GameOver, 20);
+  driver::SteeringBot::Stop(*game);
+  Tap("ContinueByVideo");
+  Until(GameState::Play, 20);
+  game->Back();
+  EXPECT_EQ(State(), GameState::Pause) << "Just after a continue";
 }
 
 TEST_F(MainRoad, RestartPlaysTheSameSongAgainWithoutATouch) {

@@ -73,11 +73,14 @@ class Runs : public testing::Test {
     PlayUntil([] { return false; });
   }
 
-  /// From now on every hit must come in the first frame that reaches its note.
+  /// From now on every hit must come in the first frame that reaches its note, or in the first step
+  /// of a frame longer than the run's longest step.
   void ExpectHitsOnTheBeat() {
     GameCoreManager::OnNextRoadChanged.Add(*field, [this](const auto& next, float timeLeft) {
+      constexpr float longestStep = 1.f / 30;
       EXPECT_LE(timeLeft, 0.005f) << "Early before target " << next->Index();
-      EXPECT_LE(-timeLeft, lastFrame) << "Late before target " << next->Index();
+      EXPECT_LE(-timeLeft, std::min(std::max(lastFrame, frame), longestStep))
+          << "Late before target " << next->Index();
     });
   }
 
@@ -110,15 +113,39 @@ class Runs : public testing::Test {
   float lastFrame = 0;
 };
 
-/// A song and a frame rate.
-class EverySong : public Runs, public testing::WithParamInterface<std::tuple<std::string, int>> {};
+const std::string songs[] = {firstSong,     "auld_lang_syne", "when_the_saints", "triumphal_march",
+                             "blue_danube", "la_cucaracha",   "toreador",        "radetzky_march",
+                             "korobeiniki", "mountain_king",  "can_can",         hardestSong};
 
-TEST_P(EverySong, CanBePlayedFlawlesslyWithTheWayAheadInView) {
-  const auto& [song, framesPerSecond] = GetParam();
-  // Another seed, and so another road, at each frame rate.
-  Launch(framesPerSecond, framesPerSecond + 1);
-  Start(song);
-  ExpectHitsOnTheBeat();
+/// A frame rate and a control mode.
+class EverySong : public Runs, public testing::WithParamInterface<std::tuple<int, ControlMode>> {
+ protected:
+  /// Plays every song flawlessly in one launch; in the tap mode with the latest tap that is still
+  /// on the beat, in the first frame at or after each note.
+  void SetUp() override {
+    const auto& [framesPerSecond, control] = GetParam();
+    // Another seed, and so another road, at each frame rate.
+    Launch(framesPerSecond, framesPerSecond + 1, control);
+  }
+  void PlayEachFlawlessly(const std::function<void()>& check) {
+    for (const std::string& song : songs) {
+      SCOPED_TRACE(song);
+      Practice::Begin(song);
+      SteeringBot::Start(*driver, 0, 0);
+      AwaitPlay();
+      PlayToTheEnd();
+      EXPECT_EQ(State(), GameState::WaitComplete) << "At target " << field->run->NextRoadIndex();
+      EXPECT_EQ(Accuracy(), 100);
+      EXPECT_EQ(GameStatistics::Stars(), 3);
+      if (check) check();
+    }
+  }
+};
+
+TEST_P(EverySong, CanBePlayedFlawlessly) {
+  if (std::get<ControlMode>(GetParam()) == ControlMode::Tap) return PlayEachFlawlessly({});
+  // In the drag mode the way ahead stays in view, and every hit comes in the first frame, or step
+  // of a long frame, that reaches its note.
   int blindFrames = 0;
   std::size_t mostObjects = 0;
   afterFrame = [&] {
@@ -127,26 +154,72 @@ TEST_P(EverySong, CanBePlayedFlawlesslyWithTheWayAheadInView) {
     mostObjects = std::max(
         {mostObjects, field->roads->allChildren.size(), field->defenders->allChildren.size()});
   };
-  PlayToTheEnd();
-  EXPECT_EQ(State(), GameState::WaitComplete) << "At target " << field->run->NextRoadIndex();
-  EXPECT_EQ(Accuracy(), 100);
-  EXPECT_EQ(blindFrames, 0);
-  EXPECT_LE(mostObjects, 16);
+  ExpectHitsOnTheBeat();
+  PlayEachFlawlessly([&] {
+    EXPECT_EQ(blindFrames, 0);
+    EXPECT_LE(mostObjects, 16);
+  });
 }
 
-const std::string songs[] = {firstSong,     "auld_lang_syne", "when_the_saints", "triumphal_march",
-                             "blue_danube", "la_cucaracha",   "toreador",        "radetzky_march",
-                             "korobeiniki", "mountain_king",  "can_can",         hardestSong};
-
 std::string NameOfCase(const testing::TestParamInfo<EverySong::ParamType>& info) {
-  const auto& [song, framesPerSecond] = info.param;
-  return song + "_" + (framesPerSecond == uneven ? "uneven" : std::to_string(framesPerSecond));
+  const auto& [framesPerSecond, control] = info.param;
+  return (framesPerSecond == uneven ? "uneven" : std::to_string(framesPerSecond) + "fps") +
+         (control == ControlMode::Tap ? "_tap" : "_drag");
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, EverySong,
-                         testing::Combine(testing::ValuesIn(songs),
-                                          testing::Values(30, 60, 144, uneven)),
+                         testing::Combine(testing::Values(10, 12, 15, 20, 30, 60, 144, uneven),
+                                          testing::Values(ControlMode::Drag, ControlMode::Tap)),
                          NameOfCase);
+
+/// Notes an eighth of a second apart: a frame at 15 a second carries the footballer through more
+/// than half a window.
+TEST_F(Runs, QuickNotesArePlayedFlawlesslyAtLowFrameRates) {
+  for (const ControlMode control : {ControlMode::Drag, ControlMode::Tap}) {
+    for (const int framesPerSecond : {15, 24, 60}) {
+      SCOPED_TRACE(testing::Message() << framesPerSecond << " fps, "
+                                      << (control == ControlMode::Tap ? "tap" : "drag"));
+      Launch(framesPerSecond, 1, control);
+      Practice::Begin(music::ChartOf(music::Evenly(160, 0.125f)), LoadAudioClip("music/menu_loop"));
+      SteeringBot::Start(*driver, 0, 0);
+      AwaitPlay();
+      PlayToTheEnd();
+      EXPECT_EQ(State(), GameState::WaitComplete) << "At target " << field->run->NextRoadIndex();
+      EXPECT_EQ(Accuracy(), 100);
+    }
+  }
+}
+
+// The first note is at 3 s, its window an eighth of a second wide. At 10 frames a second a frame is
+// longer than the early half of the window, and a frame later than the latest tap on the beat lies
+// past its end.
+TEST_F(Runs, ATapCountsAtItsFramesTime) {
+  constexpr float note = 3;
+  struct Case {
+    int framesPerSecond;
+    int framesEarly;
+    bool hits;
+  };
+  for (const auto& [framesPerSecond, framesEarly, hits] :
+       {Case{10, 0, true}, Case{10, 1, false}, Case{10, -1, false}, Case{60, 0, true},
+        Case{60, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << framesPerSecond << " fps, " << framesEarly << " early");
+    Launch(framesPerSecond, 1, ControlMode::Tap);
+    Practice::Begin(music::ChartOf(music::Evenly(40, 0.125f, note)),
+                    LoadAudioClip("music/menu_loop"));
+    SteeringBot::Start(*driver);
+    AwaitPlay();
+    SteeringBot::Stop(*driver);
+    // The frame's time is the clock as it ends.
+    const float frame = driver->FrameTime();
+    PlayUntil([&] { return field->run->Elapsed() + frame * (1 + framesEarly) >= note; });
+    if (State() == GameState::Play) driver->TapAt({270, 240});
+    EXPECT_EQ(field->run->NextRoadIndex(), hits ? 2 : 1);
+    EXPECT_EQ(State() == GameState::Play, hits);
+    // Too late, the loss is charged to the target whose window was left; too early, to none.
+    EXPECT_EQ(*GameCoreManager::GameOverAtRoadIndex, hits || framesEarly > 0 ? -1 : 1);
+  }
+}
 
 // The songs were written so that the road has all its kinds of move.
 TEST_F(Runs, EverySongHasLaneChangesHighPassesAndDefenders) {

@@ -62,7 +62,13 @@ void Until(Call& call) {
 
 void Steer(Call& call) {
   if (Arguments(call.arguments).Word() == "off") return SteeringBot::Stop(call.driver);
-  SteeringBot::Start(call.driver, call.arguments.IsEmpty() ? 0 : call.arguments.Number());
+  const float offset = call.arguments.IsEmpty() ? 0 : call.arguments.Number();
+  const float earliness =
+      call.arguments.IsEmpty() ? SteeringBot::nearestFrame : call.arguments.Number();
+  if (earliness < 0 || earliness > SteeringBot::nearestFrame) {
+    throw Failure("A tap may come from 0 to 0.5 of a frame early");
+  }
+  SteeringBot::Start(call.driver, offset, earliness);
 }
 
 void AnswerStatus(Call& call) {
@@ -100,7 +106,9 @@ constexpr Command commands[] = {
      [](Call& call) {
        ChooseSong(call.driver, call.arguments.IsEmpty() ? "" : call.arguments.Word());
      }},
-    {"steer", "[OFFSET|off]", "from now on a bot plays, aiming OFFSET units beside each target",
+    {"steer", "[OFFSET|off] [EARLY]",
+     "from now on a bot plays, aiming OFFSET units beside each target; in the tap mode it taps up "
+     "to EARLY of a frame before each note (0 to 0.5, by default 0.5)",
      Steer},
     {"pick", "FILE...", "answers the open file picker with that file",
      [](Call& call) { call.driver.Pick(call.arguments.Rest()); }},
@@ -151,7 +159,7 @@ std::string RunCommand(Driver& driver, std::string_view line) {
 std::string DescribeCommands() {
   std::string text;
   for (const Command& command : commands) {
-    text += fmt::format("  {:<24}{}\n", UsageOf(command), command.help);
+    text += fmt::format("  {:<28}{}\n", UsageOf(command), command.help);
   }
   return text;
 }

@@ -1,5 +1,7 @@
 #include "driver/steering_bot.h"
 
+#include <algorithm>
+
 #include "core/state/game_state_manager.h"
 #include "engine/app/device.h"
 #include "gameplay/player/player_manager.h"
@@ -25,9 +27,12 @@ Vec2 PointFor(float x) {
 
 }  // namespace
 
-void SteeringBot::Start(Driver& driver, float offset) {
+void SteeringBot::Start(Driver& driver, float offset, float earliness) {
   Stop(driver);
-  driver.beforeFrame = [bot = SteeringBot(driver, offset)]() mutable { bot.BeforeFrame(); };
+  driver.beforeFrame =
+      [bot = SteeringBot(driver, offset, std::clamp(earliness, 0.f, nearestFrame))]() mutable {
+        bot.BeforeFrame();
+      };
 }
 
 void SteeringBot::Stop(Driver& driver) {
@@ -59,11 +64,16 @@ void SteeringBot::Drag() {
   driver.Touch(Kind::Move, aim);
 }
 
+// A finger that is still down from the last tap is lifted and pressed again in the same frame, so
+// that at a low frame rate it can tap in every one.
 void SteeringBot::Tap(bool isReady) {
-  if (held) return Release();
   const GameCoreManager& run = *GameCoreManager::instance;
-  if (isReady || run.Elapsed() + driver.FrameTime() / 2 >= run.NextRoad().Time())
-    Press(PointFor(0));
+  // A tap counts at the frame's time, the clock as the frame ends.
+  const float tapTime = run.Elapsed() + driver.FrameTime();
+  if (isReady || tapTime + driver.FrameTime() * earliness >= run.NextRoad().Time()) {
+    return Press(PointFor(0));
+  }
+  Release();
 }
 
 void SteeringBot::Press(Vec2 point) {

@@ -11,13 +11,19 @@ namespace nutmeg::driver {
 /// go whenever no run is on, and keeps out of the way while the finger is doing something else.
 class SteeringBot {
  public:
-  /// From now on a bot plays, aiming `offset` world units to the right of each target.
-  static void Start(Driver& driver, float offset = 0);
+  /// In the tap mode it taps in the frame nearest to each note, half a frame early at the most.
+  static constexpr float nearestFrame = 0.5f;
+
+  /// From now on a bot plays, aiming `offset` world units to the right of each target. In the tap
+  /// mode it taps in the first frame that is at most `earliness` of a frame before the note: from
+  /// `nearestFrame` down to 0, the first frame at or after the note.
+  static void Start(Driver& driver, float offset = 0, float earliness = nearestFrame);
   /// Lifts the finger, and leaves the game to itself.
   static void Stop(Driver& driver);
 
  private:
-  SteeringBot(Driver& driver, float offset) : driver(driver), offset(offset) {}
+  SteeringBot(Driver& driver, float offset, float earliness)
+      : driver(driver), offset(offset), earliness(earliness) {}
 
   void BeforeFrame();
   void Drag();
@@ -27,6 +33,7 @@ class SteeringBot {
 
   Driver& driver;
   float offset;
+  float earliness;
   /// Where it holds the finger down.
   std::optional<Vec2> held;
   bool fingerWasTaken = false;

@@ -32,6 +32,17 @@ constexpr float runUpTime = 1;
 constexpr float musicDelay = 0.5f;
 constexpr float musicFadeTime = 0.5f;
 constexpr float readyDelay = 0.5f;
+/// A longer frame is played in steps no longer than this, so that the footballer's way through it
+/// meets the zones in the order in which he reaches them, and passes over none of them.
+constexpr float longestStep = 1.f / 30;
+/// A frame this little longer than a step is still one step.
+constexpr float stepTolerance = 1e-3f;
+
+int StepsIn(float frame) {
+  return std::max(1, static_cast<int>(std::ceil(frame / longestStep - stepTolerance)));
+}
+
+bool IsPlaying() { return GameStateManager::CurrentState() == GameState::Play; }
 
 }  // namespace
 
@@ -89,16 +100,38 @@ void GameCoreManager::OnFirstFrame() {
 }
 
 void GameCoreManager::OnUpdate() {
+  const int taps = std::exchange(pendingTaps, 0);
   const GameState state = GameStateManager::CurrentState();
   if (state == GameState::Play) {
     dt = Time::Delta();
-    for (const auto& manager : managers) {
-      if (manager) manager->DoUpdate(Elapsed(), dt);
-    }
-    if (isAuto && elapsed + autoPlayLead >= nextRoadData->Time()) UserActionHandle();
-    elapsed += dt;
+    PlayFrame(taps);
   } else if (state == GameState::WaitGameOver || state == GameState::Init) {
     player->DoUpdate(Elapsed(), dt);
+  }
+}
+
+// The frame's taps count at its time, the clock as it ends. They are judged where its last step
+// leaves the zones, once they have seen the footballer and before he moves on. The steps after a
+// loss are not played.
+void GameCoreManager::PlayFrame(int taps) {
+  const int steps = StepsIn(dt);
+  const float step = dt / static_cast<float>(steps);
+  const double start = elapsed;
+  for (int i = 0; i < steps && (i == 0 || IsPlaying()); ++i) {
+    const bool isLast = i == steps - 1;
+    for (const auto& manager : managers) {
+      if (isLast && manager.Get() == player.Get()) JudgeTaps(taps);
+      if (manager) manager->DoUpdate(Elapsed(), step);
+    }
+    if (isLast) JudgeTaps(taps);
+    if (isAuto && elapsed + autoPlayLead >= nextRoadData->Time()) UserActionHandle();
+    elapsed = start + static_cast<double>(dt) * (i + 1) / steps;
+  }
+}
+
+void GameCoreManager::JudgeTaps(int& taps) {
+  for (; taps > 0; --taps) {
+    if (IsPlaying()) UserActionHandle();
   }
 }
 
@@ -120,12 +153,13 @@ void GameCoreManager::HandlePointerDown() {
   if (state == GameState::Pause || state == GameState::Ready) {
     GameStateManager::Play();
   } else if (state == GameState::Play && controlType == GameControlType::Touch) {
-    UserActionHandle();
+    ++pendingTaps;
   }
 }
 
 void GameCoreManager::InitGame() {
   SortManagers();
+  feedbackDue.clear();
   GameOverAtRoadIndex = -1;
   ResetStatistics();
   if (checkpoint.time > 0) {
@@ -256,11 +290,13 @@ void GameCoreManager::RebornContinueGame() { Time::SetScale(1); }
 void GameCoreManager::RebornCheckPointGame() { Time::SetScale(1); }
 
 void GameCoreManager::WaitingGameOver() {
+  GiveAllFeedback();
   StoreAccuracy();
   TellManagers(&Manager::DoWaitGameOver);
 }
 
 void GameCoreManager::WaitingGameComplete() {
+  GiveAllFeedback();
   GameStatistics::SetProcess(1);
   GameStatistics::SetStars(3);
   StoreAccuracy();

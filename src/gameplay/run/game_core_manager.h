@@ -102,6 +102,8 @@ class GameCoreManager : public core::GameManagerBase<GameCoreManager> {
   void SortManagers();
   void TellManagers(void (core::Manager::*hook)());
   void HandlePointerDown();
+  void PlayFrame(int taps);
+  void JudgeTaps(int& taps);
   void ResetStatistics() const;
   void BeginFreshRun();
   void BeginContinuedRun();
@@ -121,6 +123,11 @@ class GameCoreManager : public core::GameManagerBase<GameCoreManager> {
   float OffsetTo(const RoadData& road) const;
   void Player_OnStateChanged(core::ObjectState state);
   void AnnounceHit();
+  /// Queues the feedback of a judgement, which the run counts however late the queue hands it out.
+  void QueueFeedback(float delay, Action feedback);
+  void GiveFeedback(int number);
+  /// Gives at once the feedback that the queue still holds, so that the run's figures are whole.
+  void GiveAllFeedback();
   /// For delayed calls, which capture `this` alone so that they need no memory of their own: the
   /// scene's run controller is always this one while it lives.
   bool IsAlive() const { return instance.Get() == this; }
@@ -134,12 +141,21 @@ class GameCoreManager : public core::GameManagerBase<GameCoreManager> {
   double elapsed = 0;
   /// The length of the last frame of play.
   float dt = 0;
+  /// Taps of this frame, which are judged once the zones have come up to their moment.
+  int pendingTaps = 0;
   float lengthOfSong = 0;
   int perfectCount = 0;
   /// The targets that can be played: every record but the start and the end.
   int actionCount = 0;
   CheckpointData checkpoint;
   Tween pendingReady;
+  /// Queued feedback of the run's judgements, by number, oldest first.
+  struct Feedback {
+    int number = 0;
+    Action give;
+  };
+  std::vector<Feedback> feedbackDue;
+  int feedbackNumber = 0;
 
   int spawnRoadIndex = 0;
   RoadDataPtr nextRoadData = std::make_shared<RoadData>();

@@ -35,10 +35,6 @@ constexpr float perfectsKeptAtMiss = 0.8f;
 
 bool IsPlaying() { return GameStateManager::CurrentState() == core::GameState::Play; }
 
-void SendSoon(FeedbackState moment) {
-  DelayAction::Run(feedbackDelay, [moment] { FeedbackManager::Send(moment); });
-}
-
 /// The camera closes in for quick notes, and opens up for slow ones.
 void ZoomFor(NoteType type) {
   constexpr float close = 60;
@@ -162,10 +158,12 @@ void GameCoreManager::Player_OnStateChanged(ObjectState state) {
       return AnnounceHit();
     case ObjectState::DoActionPerfectLeft:
     case ObjectState::DoActionPerfectRight:
-      return SendSoon(FeedbackState::ActionPerfect);
+      return QueueFeedback(feedbackDelay,
+                           [] { FeedbackManager::Send(FeedbackState::ActionPerfect); });
     case ObjectState::DoActionNormalLeft:
     case ObjectState::DoActionNormalRight:
-      return SendSoon(FeedbackState::ActionNormal);
+      return QueueFeedback(feedbackDelay,
+                           [] { FeedbackManager::Send(FeedbackState::ActionNormal); });
     case ObjectState::MissAction:
       return FeedbackManager::Send(FeedbackState::ActionMiss);
     default:
@@ -177,11 +175,34 @@ void GameCoreManager::AnnounceHit() {
   static constexpr FeedbackState checkpoints[] = {
       FeedbackState::Checkpoint_1, FeedbackState::Checkpoint_2, FeedbackState::Checkpoint_3};
   SoundManager::Play(HitSoundOf(nextRoadData->NoteType()));
-  SendSoon(FeedbackState::ActionHit);
-  DelayAction::Run(progressDelay, [this] {
-    const int star = IsAlive() ? nextRoadData->checkpoint : 0;
+  QueueFeedback(feedbackDelay, [] { FeedbackManager::Send(FeedbackState::ActionHit); });
+  // The star of the target after this one, even when the queue is so far behind that others have
+  // been played since.
+  QueueFeedback(progressDelay, [this, after = nextRoadIndex + 1] {
+    const int star = after < roads->Count() ? (*roads)[after]->checkpoint : 0;
     if (star > 0) FeedbackManager::Send(checkpoints[star - 1]);
   });
+}
+
+void GameCoreManager::QueueFeedback(float delay, Action feedback) {
+  const int number = ++feedbackNumber;
+  feedbackDue.push_back({number, std::move(feedback)});
+  DelayAction::Run(delay, [this, number] {
+    if (IsAlive()) GiveFeedback(number);
+  });
+}
+
+// What has been given already, at the end of a run, is not given again.
+void GameCoreManager::GiveFeedback(int number) {
+  const auto due = std::ranges::find(feedbackDue, number, &Feedback::number);
+  if (due == feedbackDue.end()) return;
+  const Action give = std::move(due->give);
+  feedbackDue.erase(due);
+  give();
+}
+
+void GameCoreManager::GiveAllFeedback() {
+  while (!feedbackDue.empty()) GiveFeedback(feedbackDue.front().number);
 }
 
 void GameCoreManager::DoPerfect() {
@@ -196,6 +217,8 @@ void GameCoreManager::DoNormal() {
 }
 
 void GameCoreManager::DoMiss() {
+  // What was played before the miss counts before it.
+  GiveAllFeedback();
   EndStreak();
   perfectCount = static_cast<int>(std::lround(perfectCount * perfectsKeptAtMiss));
   onVibrate();

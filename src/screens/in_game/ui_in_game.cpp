@@ -2,6 +2,7 @@
 
 #include "core/state/game_state_manager.h"
 #include "data/store/data_manager.h"
+#include "engine/ui/pointer.h"
 #include "ui/panels/popup_mes.h"
 #include "ui/toasts/ui_toast.h"
 
@@ -56,6 +57,10 @@ void UIInGame::ShowButtons(bool pause, bool resumeAndBack) {
   SetShown(pauseButton, pause);
   SetShown(resumeButton, resumeAndBack);
   SetShown(backButton, resumeAndBack);
+}
+
+bool UIInGame::PauseButtonTakesTaps() const {
+  return pauseButton && PointToPress(pauseButton->node).has_value();
 }
 
 void UIInGame::BackButtonOnClick() {

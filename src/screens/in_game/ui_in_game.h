@@ -20,6 +20,8 @@ class UIInGame final : public Component {
   void Show() { anim->Show(); }
   void Hide() { anim->Hide(); }
 
+  /// Whether a press would reach the pause button now.
+  bool PauseButtonTakesTaps() const;
   /// During a pause, asks whether to return to the menu.
   void BackButtonOnClick();
   /// Starts play, but only from `Init`.

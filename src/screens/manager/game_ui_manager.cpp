@@ -216,6 +216,10 @@ void GameUIManager::AnswerBackKey() {
   for (const Ref<ui::UIAnimation>& popup : *UIManager::listPopup) {
     if (IsShown(popup.Get())) return popup->Hide();
   }
+  // A run pauses as soon as its pause button would, though the screens may still be moving.
+  if (state == GameState::Play && inGameScreen && inGameScreen->PauseButtonTakesTaps()) {
+    return GameStateManager::Pause();
+  }
   if (AnyIsAnimating(UIManager::listScreen) || AnyIsAnimating(UIManager::listPopup)) return;
 
   if (gameOverScreen && gameOverScreen->Status() == UIAnimStatus::IsShow &&
