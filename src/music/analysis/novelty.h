@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace nutmeg::music {
 
 class AnalysisJob;
-struct Signal;
+class FilterBank;
+class Signal;
+struct SignalPart;
 
 /// How much new sound begins at each moment, about a hundred times a second.
 ///
@@ -23,6 +27,7 @@ struct Novelty {
   std::vector<float> spread;
   static constexpr int regions = 24;
 
+  /// Reads the signal once through.
   static Novelty Of(const Signal& signal, AnalysisJob& job, float share);
 
   std::span<const float> SpreadAt(int frame) const {
@@ -37,6 +42,29 @@ struct Novelty {
 
   /// For each frame, the mean of the values from `before` seconds earlier to `after` later.
   std::vector<float> MovingMean(double before, double after) const;
+};
+
+/// Measures the novelty of a signal a run of frames at a time, from the part of the signal that
+/// they cover, so that runs can be measured side by side and nothing else of the signal is held.
+class NoveltyMeter {
+ public:
+  explicit NoveltyMeter(const Signal& signal);
+  ~NoveltyMeter();
+
+  /// Of the whole signal, every value 0.
+  Novelty Blank() const;
+  std::size_t FrameCount() const { return frames; }
+
+  /// The part of the signal that frames `from` to `to` are measured from; not empty.
+  std::pair<std::size_t, std::size_t> Needs(std::size_t from, std::size_t to) const;
+  /// Measures frames `from` to `to` into `novelty`, from a part that holds what `Needs` says.
+  void Measure(const SignalPart& part, std::size_t from, std::size_t to, Novelty& novelty) const;
+
+ private:
+  const Signal& signal;
+  std::size_t hop;
+  std::size_t frames;
+  std::unique_ptr<const FilterBank> bank;
 };
 
 }  // namespace nutmeg::music
