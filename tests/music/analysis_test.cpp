@@ -142,10 +142,12 @@ TEST(RhythmAnalysis, AStrokeGivenBackSoftlyIsOneOnsetButASoftNewSoundIsAnother) 
   // later by a peak: a thirtieth as high and rising in the same regions of the spectrum, as when
   // the sample sounds again, or a fifth as high and rising in others, as a soft sound of its own.
   Novelty novelty{std::vector<float>(900, 0.001f), 100};
-  novelty.spread.resize(novelty.values.size() * Novelty::regions);
+  novelty.spread = FrameRows(novelty.values.size(), Novelty::regions);
   const auto peak = [&](int frame, float height, std::initializer_list<int> regions) {
     novelty.values[frame] = height;
-    for (const int region : regions) novelty.spread[frame * Novelty::regions + region] = 1;
+    std::vector<float> spread(Novelty::regions);
+    for (const int region : regions) spread[region] = 1;
+    novelty.spread.Write(frame, spread);
   };
   std::vector<float> times;
   for (int bar = 0; bar < 6; ++bar) {

@@ -91,7 +91,9 @@ ChromaMeter::ChromaMeter(const Signal& signal)
       hop(frameSeconds * this->signal.rate),
       frames(static_cast<std::size_t>(static_cast<double>(this->signal.Length()) / hop)) {}
 
-std::vector<PitchProfile> ChromaMeter::Blank() const { return std::vector<PitchProfile>(frames + 1); }
+std::vector<PitchProfile> ChromaMeter::Blank() const {
+  return std::vector<PitchProfile>(frames + 1);
+}
 
 std::pair<std::size_t, std::size_t> ChromaMeter::Needs(std::size_t from, std::size_t to) const {
   const Spectrum spectrum(signal, windowSeconds);

@@ -135,7 +135,7 @@ NoveltyMeter::~NoveltyMeter() = default;
 
 Novelty NoveltyMeter::Blank() const {
   Novelty novelty{std::vector<float>(frames), signal.rate / static_cast<double>(hop)};
-  novelty.spread.resize(frames * Novelty::regions);
+  novelty.spread = FrameRows(frames, Novelty::regions);
   return novelty;
 }
 
@@ -149,14 +149,17 @@ void NoveltyMeter::Measure(const SignalPart& part, std::size_t from, std::size_t
                            Novelty& novelty) const {
   Spectrum spectrum(signal, windowSeconds);
   FluxMeter meter(*bank);
+  std::vector<float> spread((to - from) * Novelty::regions);
   // The meter compares each frame with those before it, so it starts a little earlier.
   for (std::size_t frame = from - std::min<std::size_t>(from, farthestLag); frame < to; ++frame) {
-    const std::span<float> spread =
-        frame >= from ? std::span(novelty.spread).subspan(frame * Novelty::regions, Novelty::regions)
-                      : std::span<float>();
-    const float flux = meter.Next(spectrum.At(part, frame * hop), spread);
+    const std::span<float> regionRises =
+        frame >= from
+            ? std::span(spread).subspan((frame - from) * Novelty::regions, Novelty::regions)
+            : std::span<float>();
+    const float flux = meter.Next(spectrum.At(part, frame * hop), regionRises);
     if (frame >= from) novelty.values[frame] = flux;
   }
+  novelty.spread.Write(from, spread);
 }
 
 int Novelty::Frames(double seconds) const {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "music/analysis/frame_rows.h"
+
 namespace nutmeg::music {
 
 class AnalysisJob;
@@ -23,15 +25,16 @@ struct Novelty {
   double frameRate = 0;  ///< Values a second.
 
   /// How each frame's rise is spread over the spectrum: the rises of `regions` runs of adjacent
-  /// bands, from low to high, frame after frame.
-  std::vector<float> spread;
+  /// bands, from low to high, a row for each frame.
+  FrameRows spread;
   static constexpr int regions = 24;
 
   /// Reads the signal once through.
   static Novelty Of(const Signal& signal, AnalysisJob& job, float share);
 
+  /// Until the next call.
   std::span<const float> SpreadAt(int frame) const {
-    return std::span(spread).subspan(static_cast<std::size_t>(frame) * regions, regions);
+    return spread.Row(static_cast<std::size_t>(frame));
   }
 
   /// The whole number of frames nearest to `seconds`.

@@ -185,8 +185,7 @@ class RegionPassage {
         next[region] = previous[region] + rises[region];
     }
     for (int region = 0; region < Novelty::regions; ++region) {
-      means[region] =
-          static_cast<float>((SumsTo(to)[region] - SumsTo(from)[region]) / (to - from));
+      means[region] = static_cast<float>((SumsTo(to)[region] - SumsTo(from)[region]) / (to - from));
     }
     return means;
   }
@@ -223,7 +222,9 @@ void TraitsOf(const Novelty& novelty, const Peak& peak, const Groove& groove,
   traits.push_back(ratio(value, smallestPeak));
   for (const int step : {-3, -2, -1, 1, 2, 3}) traits.push_back(ratio(at(frame + step), value));
 
-  const std::span<const float> spread = novelty.SpreadAt(frame);
+  // Kept, as the spreads of other frames are read.
+  std::array<float, Novelty::regions> spread;
+  std::ranges::copy(novelty.SpreadAt(frame), spread.begin());
   const float total = std::accumulate(spread.begin(), spread.end(), 0.0f);
   for (int region = 0; region < Novelty::regions; ++region) {
     traits.push_back(total > 0 ? spread[region] / total : 0);

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <numeric>
 
+#include "engine/io/files.h"
 #include "music/analysis/analysis_job.h"
 
 namespace nutmeg::music {
@@ -55,6 +56,11 @@ SignalPart ReadSound(const MonoSound& sound, std::size_t from, std::size_t to) {
   return part;
 }
 
+std::span<const std::uint8_t> BytesOf(const SignalPart& part) {
+  return {reinterpret_cast<const std::uint8_t*>(part.samples.data()),
+          part.samples.size() * sizeof(float)};
+}
+
 }  // namespace
 
 Thinning::Thinning(int factor, std::size_t soundLength)
@@ -93,8 +99,10 @@ Signal::Signal(MonoSound sound, int factor)
 
 Signal Signal::From(const MonoSound& sound, AnalysisJob& job, float share) {
   Signal signal(sound, FactorFor(sound.sampleRate, lowestRate));
-  // Read in turns of a block for each worker, each turn summed in order once it is read.
   const std::size_t length = signal.Length();
+  std::shared_ptr<const engine::ScratchFile> keep =
+      engine::ScratchFile::Open(static_cast<std::int64_t>(length * sizeof(float)));
+  // Read in turns of a block for each worker, each turn summed in order once it is read.
   const std::size_t blocks = signal.PartCount();
   const auto border = [&](std::size_t block) {
     return block == blocks ? length : length * block / blocks / levelGroup * levelGroup;
@@ -104,15 +112,19 @@ Signal Signal::From(const MonoSound& sound, AnalysisJob& job, float share) {
   for (std::size_t first = 0; first < blocks; first += turn.size()) {
     const std::size_t count = std::min(turn.size(), blocks - first);
     job.ForSlices(count, count, share * count / blocks, [&](std::size_t from, std::size_t to) {
-      for (std::size_t block = from; block < to; ++block)
-        turn[block] = signal.Read(border(first + block), border(first + block + 1));
+      for (std::size_t block = from; block < to; ++block) {
+        SignalPart& part = turn[block];
+        part = signal.Read(border(first + block), border(first + block + 1));
+        if (keep) keep->Write(static_cast<std::int64_t>(part.first * sizeof(float)), BytesOf(part));
+      }
     });
     for (const SignalPart& part : std::span(turn).first(count)) {
-      energy = std::transform_reduce(part.samples.begin(), part.samples.end(),
-                                     part.samples.begin(), energy);
+      energy = std::transform_reduce(part.samples.begin(), part.samples.end(), part.samples.begin(),
+                                     energy);
     }
   }
   if (energy > 0) signal.level = static_cast<float>(std::sqrt(energy / length));
+  signal.kept = std::move(keep);
   return signal;
 }
 
@@ -138,6 +150,13 @@ SignalPart Signal::ThinFrom(const SignalPart& part, std::size_t from, std::size_
 }
 
 SignalPart Signal::Read(std::size_t from, std::size_t to) const {
+  if (kept) {
+    SignalPart part{from, std::vector<float>(to - from)};
+    const std::size_t held = std::min(to, std::max(from, Length())) - from;
+    kept->Read(static_cast<std::int64_t>(from * sizeof(float)),
+               {reinterpret_cast<std::uint8_t*>(part.samples.data()), held * sizeof(float)});
+    return part;
+  }
   const auto [first, last] = Needs(from, to);
   return ThinFrom(thinnedFrom ? thinnedFrom->Read(first, last) : ReadSound(sound, first, last),
                   from, to);

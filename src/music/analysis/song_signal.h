@@ -10,6 +10,10 @@
 
 struct kiss_fftr_state;
 
+namespace nutmeg::engine {
+class ScratchFile;
+}
+
 namespace nutmeg::music {
 
 class AnalysisJob;
@@ -49,14 +53,15 @@ class Thinning {
 };
 
 /// Mono sound as the detectors take it: at 32 kHz or more, and with its level known. It is not
-/// held: any stretch of it is decoded and thinned when it is read.
+/// held in memory: it is kept in a scratch file as it is first read, or where there is no room for
+/// one, any stretch of it is decoded and thinned again when it is read.
 class Signal {
  public:
   double rate = 0;  ///< Samples a second.
   float level = 0;  ///< The root of the mean square.
 
   /// Thins `sound` out by a whole factor when its rate allows, and reads it once through to
-  /// measure its level.
+  /// measure its level and to keep it.
   static Signal From(const MonoSound& sound, AnalysisJob& job, float share);
 
   /// This signal thinned out in the same way, to no less than `lowest`, for a detector that
@@ -84,6 +89,8 @@ class Signal {
   std::shared_ptr<const Signal> thinnedFrom;
   MonoSound sound;
   Thinning thinning;
+  /// The samples, once they have been read; null without one.
+  std::shared_ptr<const engine::ScratchFile> kept;
 };
 
 /// Magnitude spectra of Hann-windowed stretches of a signal. One for each thread.
