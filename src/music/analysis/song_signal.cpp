@@ -102,29 +102,36 @@ Signal Signal::From(const MonoSound& sound, AnalysisJob& job, float share) {
   const std::size_t length = signal.Length();
   std::shared_ptr<const engine::ScratchFile> keep =
       engine::ScratchFile::Open(static_cast<std::int64_t>(length * sizeof(float)));
-  // Read in turns of a block for each worker, each turn summed in order once it is read.
   const std::size_t blocks = signal.PartCount();
   const auto border = [&](std::size_t block) {
     return block == blocks ? length : length * block / blocks / levelGroup * levelGroup;
   };
+  // The level is summed block after block. When the blocks are kept in the file, they are all read
+  // side by side first; else in turns of one for each worker, each turn summed once it is read.
+  const std::size_t turn = keep ? blocks : AnalysisJob::WorkerCount();
+  std::vector<SignalPart> held(keep ? 0 : turn);
   double energy = 0;
-  std::vector<SignalPart> turn(AnalysisJob::WorkerCount());
-  for (std::size_t first = 0; first < blocks; first += turn.size()) {
-    const std::size_t count = std::min(turn.size(), blocks - first);
+  for (std::size_t first = 0; first < blocks; first += turn) {
+    const std::size_t count = std::min(turn, blocks - first);
     job.ForSlices(count, count, share * count / blocks, [&](std::size_t from, std::size_t to) {
       for (std::size_t block = from; block < to; ++block) {
-        SignalPart& part = turn[block];
-        part = signal.Read(border(first + block), border(first + block + 1));
-        if (keep) keep->Write(static_cast<std::int64_t>(part.first * sizeof(float)), BytesOf(part));
+        SignalPart part = signal.Read(border(first + block), border(first + block + 1));
+        if (keep) {
+          keep->Write(static_cast<std::int64_t>(part.first * sizeof(float)), BytesOf(part));
+        } else {
+          held[block] = std::move(part);
+        }
       }
     });
-    for (const SignalPart& part : std::span(turn).first(count)) {
+    signal.kept = keep;  // From here on it is read from the file.
+    for (std::size_t block = first; block < first + count; ++block) {
+      const SignalPart part =
+          keep ? signal.Read(border(block), border(block + 1)) : std::move(held[block - first]);
       energy = std::transform_reduce(part.samples.begin(), part.samples.end(), part.samples.begin(),
                                      energy);
     }
   }
   if (energy > 0) signal.level = static_cast<float>(std::sqrt(energy / length));
-  signal.kept = std::move(keep);
   return signal;
 }
 
