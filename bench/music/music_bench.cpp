@@ -18,6 +18,11 @@ double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// The wall time of the analysis when it held the whole song in memory, at the slowest of eight
+/// runs on a 15-core machine under the load of other builds; reading the song a part at a time must
+/// not be slower.
+constexpr double secondsWhenTheSongWasHeld = 0.37;
+
 void SongToNoteFile(benchmark::State& state) {
   bench::EmptyGame game;
   const std::string song = game.dataFolder / "song.mp3";
@@ -37,7 +42,8 @@ void SongToNoteFile(benchmark::State& state) {
     if (outcome != data::FileStatus::Success) return state.SkipWithError("The song gave no notes");
   }
   const double runs = static_cast<double>(state.iterations());
-  bench::Report(state, "4-minute MP3 to note file, s", (WallSeconds() - began) / runs, 0.6);
+  bench::Report(state, "4-minute MP3 to note file, s", (WallSeconds() - began) / runs,
+                secondsWhenTheSongWasHeld);
   bench::Report(state, "the same, processor s on all threads",
                 static_cast<double>(std::clock() - processorBegan) / CLOCKS_PER_SEC / runs, 0.6);
   bench::Report(state, "peak memory, MB", bench::PeakResidentMegabytes(), 150);
