@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/app.h"
 #include "host/common/temporary_folder.h"
@@ -29,6 +32,19 @@ double ResidentMegabytes();
 double PeakResidentMegabytes();
 /// The processor time that this thread has used, in seconds.
 double ThreadSeconds();
+
+/// Runs `work` in a process of its own, begun as a copy of this one, and gives the highest resident
+/// memory that process had, in megabytes; nothing when `work` fails. Call it before this process
+/// starts threads or an `App`.
+std::optional<double> PeakOfChild(const std::function<bool()>& work);
+/// The same for a program beside this one, with these arguments; its output is dropped.
+std::optional<double> PeakOfProgram(const std::string& name,
+                                    const std::vector<std::string>& arguments);
+
+/// Writes an MP3 of `minutes` of music (a multiple of four): three of the game's songs end to
+/// end, cut to four minutes and encoded again at 192 kbit/s by LAME, as often as it takes.
+/// False when LAME is missing.
+bool WriteSongOfMinutes(const std::string& path, int minutes);
 
 /// Reports a figure that should be at most `target`; scripts/bench prints the two side by side.
 /// `name` says what it is, with its unit.

@@ -5,16 +5,21 @@
 //   build/release/bin/nutmeg-content song tests/content/heldout tests/content/heldout/NAME.score
 // and only the MP3s are kept.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <mpg123.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
+#include <optional>
+#include <random>
 
 #include "arranger.h"
 #include "data/catalogue/stage_datas.h"
 #include "data/serial/record_json.h"
+#include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "music/analysis/midi_creator.h"
 #include "music/analysis/rhythm_analysis.h"
@@ -23,6 +28,7 @@
 #include "music/midi/midi_file_reader.h"
 #include "score_reader.h"
 #include "support/engine_test.h"
+#include "support/test_sounds.h"
 
 namespace nutmeg::music {
 namespace {
@@ -192,6 +198,77 @@ TEST_F(Songs, StandInTheOrderOfTheirDifficulty) {
     EXPECT_EQ(record.level, place++) << record.id;
     EXPECT_EQ(record.level, record.index) << record.id;
   }
+}
+
+/// A made-up song at `rate`: plucks of several pitches and levels over a hiss, with each channel
+/// its own mix.
+Bytes MadeUpSong(float seconds, int rate, int channels) {
+  std::minstd_rand random(rate + channels);
+  const auto uniform = [&] { return static_cast<double>(random()) / std::minstd_rand::max(); };
+  std::vector<double> left(static_cast<std::size_t>(seconds * rate));
+  std::vector<double> right(left.size());
+  for (double at = 0.4; at < seconds - 1; at += 0.15 + 0.3 * uniform()) {
+    const double hertz = 110 * std::exp2(std::floor(uniform() * 36) / 12);
+    const double loudness = 0.05 + 0.25 * uniform();
+    const double pan = uniform();
+    const auto start = static_cast<std::size_t>(at * rate);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(rate / 3); ++i) {
+      const double t = static_cast<double>(i) / rate;
+      const double tone = loudness * std::exp(-8 * t) *
+                          (std::sin(2 * std::numbers::pi * hertz * t) +
+                           0.3 * std::sin(2 * std::numbers::pi * 3 * hertz * t));
+      left[start + i] += pan * tone;
+      right[start + i] += (1 - pan) * tone;
+    }
+  }
+  std::vector<float> samples;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const double hiss = 0.01 * (uniform() - 0.5);
+    samples.push_back(static_cast<float>(left[i] + hiss));
+    if (channels == 2) samples.push_back(static_cast<float>(right[i] + hiss));
+  }
+  return test::WavOf(samples, rate, channels);
+}
+
+/// FNV-1a, 64 bits.
+std::uint64_t Checksum(const Bytes& bytes) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211u;
+  return hash;
+}
+
+/// The note file that the game makes of each song stays as it was made before: the twelve, the
+/// held-out mixes, and made-up songs at the rates that thin out differently. A line of
+/// note_files.txt is a song's name, its count of notes and the checksum of its note file.
+TEST_F(Songs, GiveTheNoteFilesTheyGaveBefore) {
+  std::vector<std::pair<std::string, AudioClipPtr>> songs;
+  for (const auto& stage : stages.list)
+    songs.emplace_back(stage->id, LoadAudioClip("tracks/" + stage->id));
+  const std::filesystem::path heldOut = NUTMEG_PROJECT_DIR "/tests/content/heldout";
+  for (const auto& entry : std::filesystem::directory_iterator(heldOut)) {
+    if (entry.path().extension() == ".mp3")
+      songs.emplace_back(entry.path().stem(), AudioClip::FromFile(entry.path()));
+  }
+  for (const auto& [rate, channels] :
+       {std::pair{8000, 1}, {22'050, 2}, {32'000, 1}, {44'100, 2}, {48'000, 1}, {96'000, 2}}) {
+    songs.emplace_back(fmt::format("made_up_{}_{}", rate, channels),
+                       AudioClip::FromBytes(MadeUpSong(20, rate, channels)));
+  }
+  std::ranges::sort(songs);
+
+  std::string made;
+  for (const auto& [name, clip] : songs) {
+    SCOPED_TRACE(name);
+    clip->name = name;
+    std::optional<data::FileStatus> outcome;
+    MidiCreator::CreatMidiFile(
+        [&](const std::string&, data::FileStatus status) { outcome = status; }, clip, 0);
+    ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }, 600));
+    ASSERT_EQ(outcome, data::FileStatus::Success);
+    const Bytes file = Files::Read(dataFolder / (name + ".mid")).value();
+    made += fmt::format("{} {} {:016x}\n", name, MidiCreator::NoteDatas.size(), Checksum(file));
+  }
+  EXPECT_EQ(made, Files::ReadText(NUTMEG_PROJECT_DIR "/tests/content/note_files.txt").value_or(""));
 }
 
 TEST_F(Songs, PassTheCataloguesOwnValidation) {

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/io/files.h"
@@ -76,6 +77,29 @@ TEST_F(StorageTest, ARemovalInTheDataFolderReachesNothingOutsideIt) {
   EXPECT_FALSE(fs::exists(dataFolder / "picked/1")) << "An emptied folder goes";
   EXPECT_TRUE(Files::Exists(dataFolder / "picked/2/other.mp3"));
   EXPECT_TRUE(fs::exists(dataFolder.Path())) << "The data folder stays, empty or not";
+}
+
+TEST_F(StorageTest, AScratchFileReadsBackWhatWasWrittenAndLeavesNoNameBehind) {
+  const char* given = std::getenv("TMPDIR");
+  const std::string before = given ? given : "";
+  setenv("TMPDIR", dataFolder.Path().c_str(), 1);
+  const auto file = ScratchFile::Open(1000);
+  const auto tooLarge = ScratchFile::Open(std::int64_t{1} << 60);
+  setenv("TMPDIR", "/no/such/folder", 1);
+  const auto nowhere = ScratchFile::Open(10);
+  if (given) {
+    setenv("TMPDIR", before.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_FALSE(tooLarge);
+  EXPECT_FALSE(nowhere);
+  ASSERT_TRUE(file);
+  file->Write(10, Bytes{1, 2, 3});
+  Bytes read(6, 9);
+  file->Read(8, read);
+  EXPECT_EQ(read, (Bytes{0, 0, 1, 2, 3, 0}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 0);
 }
 
 TEST_F(StorageTest, ResourceNamesStayInsideTheAssets) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <random>
 
@@ -142,10 +143,12 @@ TEST(RhythmAnalysis, AStrokeGivenBackSoftlyIsOneOnsetButASoftNewSoundIsAnother) 
   // later by a peak: a thirtieth as high and rising in the same regions of the spectrum, as when
   // the sample sounds again, or a fifth as high and rising in others, as a soft sound of its own.
   Novelty novelty{std::vector<float>(900, 0.001f), 100};
-  novelty.spread.resize(novelty.values.size() * Novelty::regions);
+  novelty.spread = FrameRows(novelty.values.size(), Novelty::regions);
   const auto peak = [&](int frame, float height, std::initializer_list<int> regions) {
     novelty.values[frame] = height;
-    for (const int region : regions) novelty.spread[frame * Novelty::regions + region] = 1;
+    std::vector<float> spread(Novelty::regions);
+    for (const int region : regions) spread[region] = 1;
+    novelty.spread.Write(frame, spread);
   };
   std::vector<float> times;
   for (int bar = 0; bar < 6; ++bar) {
@@ -192,6 +195,39 @@ TEST(RhythmAnalysis, SilenceAndScrapsOfSoundGiveNoRhythm) {
     EXPECT_THAT(rhythm.beats.features, IsEmpty());
     EXPECT_THAT(rhythm.chroma.features, IsEmpty());
   }
+}
+
+/// Every time, strength, tempo and pitch class, in order.
+std::vector<float> Everything(const RhythmData& rhythm) {
+  std::vector<float> all;
+  for (const auto& [time, strength] : rhythm.onsets.features)
+    all.insert(all.end(), {time, strength});
+  for (const auto& [time, bpm] : rhythm.beats.features) all.insert(all.end(), {time, bpm});
+  for (const auto& [time, length, note] : rhythm.chroma.features)
+    all.insert(all.end(), {time, length, static_cast<float>(note)});
+  return all;
+}
+
+TEST(RhythmAnalysis, WhereNoScratchFileCanBeMadeTheSongIsReadAgainToTheSameResult) {
+  Recording song(12);
+  std::mt19937 random(3);
+  std::normal_distribution<double> hiss(0, 0.02);
+  song.Add(0, 12, [&](double) { return hiss(random); });
+  for (int i = 0; i < 20; ++i)
+    song.Pluck(0.5 + 0.55 * i, 196 + 49 * (i % 7), 0.05 + 0.02 * (i % 4));
+  const std::vector<float> kept = Everything(song.Analyse());
+  ASSERT_GT(kept.size(), 100u);
+
+  const char* folder = std::getenv("TMPDIR");
+  const std::string before = folder ? folder : "";
+  setenv("TMPDIR", "/no/such/folder", 1);
+  const std::vector<float> readAgain = Everything(song.Analyse());
+  if (folder) {
+    setenv("TMPDIR", before.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(readAgain, kept);
 }
 
 TEST(RhythmAnalysis, StopsSoonAfterItIsCancelled) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/io/files.h"
 #include "host/common/asset_folder.h"
@@ -39,6 +40,11 @@ TEST_F(SongCommands, ASongBecomesAPlayableChartOnItsOwnOnsets) {
   ASSERT_TRUE(Run("onsets song.mp3")) << errors;
   const Json onsets = Json::parse(out).at("onsets");
   ASSERT_TRUE(Run("notes song.mp3 song.mid")) << errors;
+  std::smatch wrote;
+  const std::string written = out;
+  ASSERT_TRUE(std::regex_match(written, wrote,
+                               std::regex("Wrote (\\d+) notes \\((\\d+) targets\\) to song.mid\n")))
+      << written;
   ASSERT_TRUE(Run("chart song.mid")) << errors;
   EXPECT_THAT(out,
               testing::StartsWith(
@@ -46,6 +52,9 @@ TEST_F(SongCommands, ASongBecomesAPlayableChartOnItsOwnOnsets) {
 
   const Json notes = Json::parse(out).at("notes");
   ASSERT_GT(notes.size(), 100u);
+  // The first note of the chart is its start, and notes before the road begins give no target.
+  EXPECT_EQ(std::stoul(wrote[2]), notes.size() - 1);
+  EXPECT_GE(std::stoul(wrote[1]), notes.size() - 1);
   for (std::size_t i = 2; i < notes.size(); ++i) {
     const double time = notes[i].at("atTime");
     EXPECT_LT(time - notes[i - 1].at("atTime").get<double>(), 2.5) << "a hole before " << time;
@@ -71,6 +80,11 @@ TEST_F(SongCommands, BadInputGetsOneLineAndAFailure) {
     EXPECT_THAT(errors, testing::MatchesRegex("nutmeg-tools: [^\n]+\n")) << arguments;
   }
   EXPECT_FALSE(Files::Exists(folder / "out.mid"));
+
+  // Just too short is not rounded up to long enough.
+  Files::Write(folder / "almost.wav", test::PluckedWav(59.98f, 100, 1, 50));
+  EXPECT_FALSE(Run("notes almost.wav out.mid"));
+  EXPECT_THAT(errors, HasSubstr("almost.wav lasts 59.98 s; the game takes songs of 60 s or more"));
 }
 
 TEST_F(SongCommands, StagesAreRankedAndNumberedByDifficulty) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -105,8 +106,10 @@ void MakeNoteFile(const Arguments& given) {
   SongWorkshop workshop(given);
   const AudioClipPtr song = ReadSong(given.input);
   if (song->Length() < data::FileExtend::minSongLength) {
-    throw std::runtime_error(fmt::format("{} lasts {:.1f} s; the game takes songs of {} s or more",
-                                         given.input, song->Length(),
+    // Rounded down, so that a song just too short never reads as long enough.
+    const double seconds = static_cast<double>(song->Samples()) / song->SampleRate();
+    throw std::runtime_error(fmt::format("{} lasts {:.2f} s; the game takes songs of {} s or more",
+                                         given.input, std::floor(seconds * 100) / 100,
                                          data::FileExtend::minSongLength));
   }
   std::optional<NoteList> notes;
@@ -120,7 +123,9 @@ void MakeNoteFile(const Arguments& given) {
   const std::string written = Files::InDataFolder("song.mid");
   MidiUtils::ConvertToFileMidi(*notes, "song.mid");
   Files::Write(given.output, Files::Read(written).value());
-  fmt::print("Wrote {} notes to {}\n", notes->size(), given.output);
+  // Notes before the road begins are written too, but give no target.
+  fmt::print("Wrote {} notes ({} targets) to {}\n", notes->size(), MidiUtils::CountTargets(*notes),
+             given.output);
 }
 
 void PrintDifficulty(const Arguments& given) {

@@ -154,4 +154,45 @@ void PendingFile::Commit() {
   SyncFolder(FolderOf(path));
 }
 
+std::unique_ptr<ScratchFile> ScratchFile::Open(std::int64_t size) {
+  std::error_code error;
+  const fs::path folder = fs::temp_directory_path(error);
+  if (error) return nullptr;
+  const int descriptor = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) return nullptr;
+  auto file = std::unique_ptr<ScratchFile>(new ScratchFile(descriptor));
+  // Taken at once, so that no write can find the disk full later.
+  if (size > 0 && posix_fallocate(descriptor, 0, size) != 0) return nullptr;
+  return file;
+}
+
+ScratchFile::~ScratchFile() { close(descriptor); }
+
+void ScratchFile::Write(std::int64_t offset, std::span<const std::uint8_t> bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = pwrite(descriptor, bytes.data(), bytes.size(), offset);
+    if (written < 0 && errno != EINTR) ThrowLastError("a scratch file");
+    if (written > 0) {
+      bytes = bytes.subspan(written);
+      offset += written;
+    }
+  }
+}
+
+void ScratchFile::Read(std::int64_t offset, std::span<std::uint8_t> bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t read = pread(descriptor, bytes.data(), bytes.size(), offset);
+    if (read < 0 && errno != EINTR) ThrowLastError("a scratch file");
+    // Past what was written, it reads as zeros.
+    if (read == 0) {
+      std::ranges::fill(bytes, 0);
+      return;
+    }
+    if (read > 0) {
+      bytes = bytes.subspan(read);
+      offset += read;
+    }
+  }
+}
+
 }  // namespace nutmeg::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,6 +59,27 @@ class PendingFile {
   std::string path;
   std::string temporaryPath;
   int descriptor = -1;
+};
+
+/// A file without a name in the system's folder for temporary files, which is gone once it is
+/// closed, even after a crash: for what is too large to hold in memory and is needed only for a
+/// while. Any thread may read and write it, and several at once where they do not overlap.
+class ScratchFile {
+ public:
+  /// Nothing when there is no room for `size` bytes, or no such file can be made.
+  static std::unique_ptr<ScratchFile> Open(std::int64_t size);
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  ~ScratchFile();
+
+  /// Throws `std::system_error`.
+  void Write(std::int64_t offset, std::span<const std::uint8_t> bytes) const;
+  void Read(std::int64_t offset, std::span<std::uint8_t> bytes) const;
+
+ private:
+  explicit ScratchFile(int descriptor) : descriptor(descriptor) {}
+
+  int descriptor;
 };
 
 }  // namespace nutmeg::engine

@@ -11,7 +11,7 @@
 namespace nutmeg::music {
 namespace {
 
-constexpr int pitchClasses = 12;
+constexpr int pitchClasses = std::tuple_size_v<PitchProfile>;
 constexpr double hertzOfA = 440;
 
 /// The window is long enough to tell semitones apart from the lowest pitch taken.
@@ -22,7 +22,6 @@ constexpr double highestHertz = 2500;
 
 /// The pitches taken lie far below half this rate, so the spectra are made at it.
 constexpr double thinnedRate = 10'000;
-constexpr float thinningShare = 0.3f;
 
 /// A note begins and ends at these shares of the frame's strongest pitch class.
 constexpr float beginShare = 0.7f;
@@ -36,11 +35,9 @@ constexpr int fewestFrames = 2;
 /// A note moves to an onset that is at most this many seconds away.
 constexpr float snapReach = 0.09f;
 
-using Profile = std::array<float, pitchClasses>;
-
 /// The energy of the spectrum's peaks, by pitch class.
-Profile ProfileOf(std::span<const float> magnitudes, double hertzPerBin) {
-  Profile profile{};
+PitchProfile ProfileOf(std::span<const float> magnitudes, double hertzPerBin) {
+  PitchProfile profile{};
   const auto first = static_cast<std::size_t>(lowestHertz / hertzPerBin) + 1;
   const auto last =
       std::min(static_cast<std::size_t>(highestHertz / hertzPerBin), magnitudes.size() - 2);
@@ -69,7 +66,7 @@ float SnapToOnset(float time, const std::vector<Onset>& onsets) {
 }
 
 /// Adds the notes of one pitch class. The last profile must be silent.
-void AddNotes(int note, const std::vector<Profile>& profiles, const std::vector<Onset>& onsets,
+void AddNotes(int note, const std::vector<PitchProfile>& profiles, const std::vector<Onset>& onsets,
               std::vector<Chroma>& notes) {
   std::optional<int> began;
   for (int frame = 0; frame < std::ssize(profiles); ++frame) {
@@ -89,20 +86,32 @@ void AddNotes(int note, const std::vector<Profile>& profiles, const std::vector<
 
 }  // namespace
 
-std::vector<Chroma> FindChroma(const Signal& whole, const std::vector<Onset>& onsets,
-                               AnalysisJob& job, float share) {
-  const Signal signal = whole.Thinned(thinnedRate, job, share * thinningShare);
-  share *= 1 - thinningShare;
-  const double hop = frameSeconds * signal.rate;
-  const auto frames = static_cast<std::size_t>(signal.samples.size() / hop);
-  std::vector<Profile> profiles(frames + 1);
-  job.ForSlices(frames, share, [&](std::size_t from, std::size_t to) {
-    Spectrum spectrum(signal, windowSeconds);
-    for (std::size_t frame = from; frame < to; ++frame) {
-      profiles[frame] = ProfileOf(spectrum.At(std::lround(frame * hop)), spectrum.HertzPerBin());
-    }
-  });
+ChromaMeter::ChromaMeter(const Signal& signal)
+    : signal(signal.Thinned(thinnedRate)),
+      hop(frameSeconds * this->signal.rate),
+      frames(static_cast<std::size_t>(static_cast<double>(this->signal.Length()) / hop)) {}
 
+std::vector<PitchProfile> ChromaMeter::Blank() const {
+  return std::vector<PitchProfile>(frames + 1);
+}
+
+std::pair<std::size_t, std::size_t> ChromaMeter::Needs(std::size_t from, std::size_t to) const {
+  const Spectrum spectrum(signal, windowSeconds);
+  return {spectrum.Covered(std::lround(from * hop)).first,
+          spectrum.Covered(std::lround((to - 1) * hop)).second};
+}
+
+void ChromaMeter::Measure(const SignalPart& part, std::size_t from, std::size_t to,
+                          std::vector<PitchProfile>& profiles) const {
+  Spectrum spectrum(signal, windowSeconds);
+  for (std::size_t frame = from; frame < to; ++frame) {
+    profiles[frame] =
+        ProfileOf(spectrum.At(part, std::lround(frame * hop)), spectrum.HertzPerBin());
+  }
+}
+
+std::vector<Chroma> FindChroma(const std::vector<PitchProfile>& profiles,
+                               const std::vector<Onset>& onsets) {
   std::vector<Chroma> notes;
   for (int note = 0; note < pitchClasses; ++note) AddNotes(note, profiles, onsets, notes);
   engine::StableSortBy(notes, &Chroma::time);

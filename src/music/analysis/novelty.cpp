@@ -27,6 +27,8 @@ constexpr int farthestLag = 2;
 /// How far the bands next to it count as what a band was before.
 constexpr float neighbourWeight = 0.8f;
 
+}  // namespace
+
 /// Overlapping triangular filters, evenly spaced in pitch but at least one bin apart.
 class FilterBank {
  public:
@@ -72,6 +74,8 @@ class FilterBank {
   std::vector<Filter> filters;
 };
 
+namespace {
+
 /// Takes the spectra of consecutive frames and gives the flux of each.
 class FluxMeter {
  public:
@@ -110,23 +114,52 @@ class FluxMeter {
 }  // namespace
 
 Novelty Novelty::Of(const Signal& signal, AnalysisJob& job, float share) {
-  const std::size_t hop = std::lround(signal.rate / wantedFrameRate);
-  Novelty novelty{std::vector<float>(signal.samples.size() / hop), signal.rate / hop};
-  novelty.spread.resize(novelty.values.size() * regions);
-  const FilterBank bank(Spectrum(signal, windowSeconds));
-
-  job.ForSlices(novelty.values.size(), share, [&](std::size_t from, std::size_t to) {
-    Spectrum spectrum(signal, windowSeconds);
-    FluxMeter meter(bank);
-    for (std::size_t frame = from - std::min<std::size_t>(from, farthestLag); frame < to; ++frame) {
-      const std::span<float> spread =
-          frame >= from ? std::span(novelty.spread).subspan(frame * regions, regions)
-                        : std::span<float>();
-      const float flux = meter.Next(spectrum.At(frame * hop), spread);
-      if (frame >= from) novelty.values[frame] = flux;
-    }
-  });
+  const NoveltyMeter meter(signal);
+  Novelty novelty = meter.Blank();
+  job.ForSlices(meter.FrameCount(), signal.PartCount(), share,
+                [&](std::size_t from, std::size_t to) {
+                  if (from == to) return;
+                  const auto [first, last] = meter.Needs(from, to);
+                  meter.Measure(signal.Read(first, last), from, to, novelty);
+                });
   return novelty;
+}
+
+NoveltyMeter::NoveltyMeter(const Signal& signal)
+    : signal(signal),
+      hop(std::lround(signal.rate / wantedFrameRate)),
+      frames(signal.Length() / hop),
+      bank(std::make_unique<const FilterBank>(Spectrum(signal, windowSeconds))) {}
+
+NoveltyMeter::~NoveltyMeter() = default;
+
+Novelty NoveltyMeter::Blank() const {
+  Novelty novelty{std::vector<float>(frames), signal.rate / static_cast<double>(hop)};
+  novelty.spread = FrameRows(frames, Novelty::regions);
+  return novelty;
+}
+
+std::pair<std::size_t, std::size_t> NoveltyMeter::Needs(std::size_t from, std::size_t to) const {
+  const Spectrum spectrum(signal, windowSeconds);
+  return {spectrum.Covered((from - std::min<std::size_t>(from, farthestLag)) * hop).first,
+          spectrum.Covered((to - 1) * hop).second};
+}
+
+void NoveltyMeter::Measure(const SignalPart& part, std::size_t from, std::size_t to,
+                           Novelty& novelty) const {
+  Spectrum spectrum(signal, windowSeconds);
+  FluxMeter meter(*bank);
+  std::vector<float> spread((to - from) * Novelty::regions);
+  // The meter compares each frame with those before it, so it starts a little earlier.
+  for (std::size_t frame = from - std::min<std::size_t>(from, farthestLag); frame < to; ++frame) {
+    const std::span<float> regionRises =
+        frame >= from
+            ? std::span(spread).subspan((frame - from) * Novelty::regions, Novelty::regions)
+            : std::span<float>();
+    const float flux = meter.Next(spectrum.At(part, frame * hop), regionRises);
+    if (frame >= from) novelty.values[frame] = flux;
+  }
+  novelty.spread.Write(from, spread);
 }
 
 int Novelty::Frames(double seconds) const {

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <numeric>
 #include <optional>
@@ -157,11 +159,55 @@ std::vector<Onset> LevelStrengths(const std::vector<Onset>& peaks, float context
   return onsets;
 }
 
+/// For frame after frame, the mean rise of each region within a second to each side. It keeps
+/// the running sums of the frames within reach only.
+class RegionPassage {
+ public:
+  explicit RegionPassage(const Novelty& novelty)
+      : novelty(novelty),
+        count(static_cast<int>(novelty.values.size())),
+        reach(novelty.Frames(passageReach)),
+        sums(2 * reach + 2) {}
+
+  /// The means at `frame`, which is no earlier than the last one asked for.
+  std::span<const float> At(int frame) {
+    const int from = std::max(frame - reach, 0);
+    const int to = std::min(frame + reach + 1, count);
+    for (; summed <= to; ++summed) {
+      Sums& next = SumsTo(summed);
+      if (summed == 0) {
+        next.fill(0);
+        continue;
+      }
+      const Sums& previous = SumsTo(summed - 1);
+      const std::span<const float> rises = novelty.SpreadAt(summed - 1);
+      for (int region = 0; region < Novelty::regions; ++region)
+        next[region] = previous[region] + rises[region];
+    }
+    for (int region = 0; region < Novelty::regions; ++region) {
+      means[region] = static_cast<float>((SumsTo(to)[region] - SumsTo(from)[region]) / (to - from));
+    }
+    return means;
+  }
+
+ private:
+  using Sums = std::array<double, Novelty::regions>;
+
+  /// The sums of the rises of the frames before `frame`.
+  Sums& SumsTo(int frame) { return sums[frame % sums.size()]; }
+
+  const Novelty& novelty;
+  int count;
+  int reach;
+  std::vector<Sums> sums;
+  int summed = 0;  ///< The sums are known up to here.
+  std::array<float, Novelty::regions> means{};
+};
+
 /// Traits that do not depend on the song's level: ratios as logarithms, shapes as shares.
-std::vector<float> TraitsOf(const Novelty& novelty, const Peak& peak, const Groove& groove,
-                            const std::vector<float>& passage,
-                            const std::vector<float>& regionPassage, const std::vector<Peak>& peaks,
-                            std::size_t index) {
+void TraitsOf(const Novelty& novelty, const Peak& peak, const Groove& groove,
+              const std::vector<float>& passage, std::span<const float> regionPassage,
+              const std::vector<Peak>& peaks, std::size_t index, std::vector<float>& traits) {
   constexpr float tiny = 1e-4f;
   const int frame = peak.frame;
   const float value = peak.onset.strength;
@@ -169,18 +215,20 @@ std::vector<float> TraitsOf(const Novelty& novelty, const Peak& peak, const Groo
     return novelty.values[std::clamp<int>(other, 0, novelty.values.size() - 1)];
   };
   const auto ratio = [](float one, float other) { return std::log((one + tiny) / (other + tiny)); };
-  std::vector<float> traits;
+  traits.clear();
   traits.push_back(std::log(peak.clarity));
   traits.push_back(ratio(value, Background(novelty, frame)));
   traits.push_back(ratio(value, passage[frame]));
   traits.push_back(ratio(value, smallestPeak));
   for (const int step : {-3, -2, -1, 1, 2, 3}) traits.push_back(ratio(at(frame + step), value));
 
-  const std::span<const float> spread = novelty.SpreadAt(frame);
+  // Kept, as the spreads of other frames are read.
+  std::array<float, Novelty::regions> spread;
+  std::ranges::copy(novelty.SpreadAt(frame), spread.begin());
   const float total = std::accumulate(spread.begin(), spread.end(), 0.0f);
   for (int region = 0; region < Novelty::regions; ++region) {
     traits.push_back(total > 0 ? spread[region] / total : 0);
-    traits.push_back(ratio(spread[region], regionPassage[frame * Novelty::regions + region]));
+    traits.push_back(ratio(spread[region], regionPassage[region]));
   }
 
   const float commonness = groove.CommonnessAt(peak.onset.time);
@@ -240,54 +288,44 @@ std::vector<float> TraitsOf(const Novelty& novelty, const Peak& peak, const Groo
   }
   traits.push_back(until);
   traits.push_back(weakerThanNext);
-  return traits;
 }
 
-/// For each frame and region, the mean rise of that region within a second to each side.
-std::vector<float> RegionPassage(const Novelty& novelty) {
-  const int count = static_cast<int>(novelty.values.size());
-  const int reach = novelty.Frames(passageReach);
-  std::vector<float> means(novelty.spread.size());
-  for (int region = 0; region < Novelty::regions; ++region) {
-    std::vector<double> sums(count + 1);
-    for (int frame = 0; frame < count; ++frame)
-      sums[frame + 1] = sums[frame] + novelty.spread[frame * Novelty::regions + region];
-    for (int frame = 0; frame < count; ++frame) {
-      const int from = std::max(frame - reach, 0);
-      const int to = std::min(frame + reach + 1, count);
-      means[frame * Novelty::regions + region] =
-          static_cast<float>((sums[to] - sums[from]) / (to - from));
-    }
+/// Passes each peak that may be an onset to `take`, in time order, with its traits.
+void DescribeCandidates(
+    const Novelty& novelty, const std::vector<Beat>& beats,
+    const std::function<void(const Peak& peak, const std::vector<float>& traits)>& take) {
+  const std::vector<Peak> peaks = FindPeaks(novelty);
+  const Groove groove(beats, peaks);
+  const std::vector<float> passage = novelty.MovingMean(passageReach, passageReach);
+  RegionPassage regionPassage(novelty);
+  std::vector<float> traits;
+  for (std::size_t i = 0; i < peaks.size(); ++i) {
+    if (peaks[i].clarity <= faintestClarity) continue;
+    TraitsOf(novelty, peaks[i], groove, passage, regionPassage.At(peaks[i].frame), peaks, i,
+             traits);
+    take(peaks[i], traits);
   }
-  return means;
 }
 
 }  // namespace
 
 std::vector<OnsetCandidate> DescribeOnsetCandidates(const Novelty& novelty,
                                                     const std::vector<Beat>& beats) {
-  const std::vector<Peak> peaks = FindPeaks(novelty);
-  const Groove groove(beats, peaks);
-  const std::vector<float> passage = novelty.MovingMean(passageReach, passageReach);
-  const std::vector<float> regionPassage = RegionPassage(novelty);
   std::vector<OnsetCandidate> candidates;
-  for (std::size_t i = 0; i < peaks.size(); ++i) {
-    if (peaks[i].clarity <= faintestClarity) continue;
-    candidates.push_back({peaks[i].onset, peaks[i].frame,
-                          TraitsOf(novelty, peaks[i], groove, passage, regionPassage, peaks, i)});
-  }
+  DescribeCandidates(novelty, beats, [&](const Peak& peak, const std::vector<float>& traits) {
+    candidates.push_back({peak.onset, peak.frame, traits});
+  });
   return candidates;
 }
 
 std::vector<Onset> FindOnsets(const Novelty& novelty, const std::vector<Beat>& beats,
                               float context) {
   const OnsetJudge& judge = OnsetJudge::Learned();
-  std::vector<OnsetCandidate> judged = DescribeOnsetCandidates(novelty, beats);
-  std::erase_if(judged, [&](const OnsetCandidate& candidate) {
-    return judge.Likelihood(candidate.traits) <= judge.threshold;
-  });
   std::vector<Onset> onsets;
-  for (const OnsetCandidate& kept : judged) onsets.push_back(kept.onset);
+  // Each is judged at once, so that only the onsets are kept.
+  DescribeCandidates(novelty, beats, [&](const Peak& peak, const std::vector<float>& traits) {
+    if (judge.Likelihood(traits) > judge.threshold) onsets.push_back(peak.onset);
+  });
   return LevelStrengths(onsets, std::max(context, static_cast<float>(peakReach)));
 }
 

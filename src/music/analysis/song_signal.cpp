@@ -8,8 +8,8 @@
 #include <numbers>
 #include <numeric>
 
+#include "engine/io/files.h"
 #include "music/analysis/analysis_job.h"
-#include "music/analysis/mono_sound.h"
 
 namespace nutmeg::music {
 namespace {
@@ -19,7 +19,11 @@ namespace {
 constexpr double lowestRate = 32'000;
 
 /// The filter reaches this many output samples to each side.
-constexpr int filterReach = 4;
+constexpr std::size_t filterReach = 4;
+
+/// The level is summed over blocks of a whole number of fours of samples, so that the sum comes out
+/// as the one over the whole signal would, which adds up four products at a time.
+constexpr std::size_t levelGroup = 4;
 
 float Hann(double phase) {
   return static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * phase));
@@ -27,7 +31,7 @@ float Hann(double phase) {
 
 /// A windowed sinc. It is symmetric, so it delays nothing.
 std::vector<float> LowPass(int factor) {
-  const int reach = filterReach * factor;
+  const int reach = static_cast<int>(filterReach) * factor;
   std::vector<float> taps;
   for (int i = -reach; i < reach; ++i) {
     const double x = std::numbers::pi * i / factor;
@@ -37,61 +41,137 @@ std::vector<float> LowPass(int factor) {
   return taps;
 }
 
-/// The part of `samples` that a window of `size` around `centre` covers, and where in the window
-/// that part begins.
-std::pair<std::span<const float>, std::size_t> Covered(std::span<const float> samples,
-                                                       std::size_t centre, std::size_t size) {
-  const std::size_t before = std::min(centre, size / 2);
-  const std::size_t from = std::min(centre - before, samples.size());
-  const std::size_t to = std::min(centre + size / 2, samples.size());
-  return {samples.subspan(from, to - from), size / 2 - before};
-}
-
 std::size_t NearestPowerOfTwo(double value) {
   return std::size_t{1} << std::lround(std::log2(std::max(value, 4.0)));
 }
 
-/// `sound` at a whole fraction of its rate, no less than `lowest`, with its level.
-Signal Thin(const MonoSound& sound, double lowest, AnalysisJob& job, float share) {
-  const int factor = std::max(1, static_cast<int>(sound.sampleRate / lowest));
-  const std::vector<float> taps = LowPass(factor);
+int FactorFor(int sampleRate, double lowest) {
+  return std::max(1, static_cast<int>(sampleRate / lowest));
+}
 
-  Signal signal{std::vector<float>(sound.length / factor),
-                static_cast<double>(sound.sampleRate) / factor};
-  job.ForSlices(signal.samples.size(), share, [&](std::size_t from, std::size_t to) {
-    if (factor == 1) return sound.read(from, std::span(signal.samples).subspan(from, to - from));
-    // Only a slice is ever held at the full rate, with the filter's reach to each side.
-    const std::size_t leadIn = std::min<std::size_t>(from, filterReach);
-    std::vector<float> slice((leadIn + to - from + filterReach) * factor);
-    sound.read((from - leadIn) * factor, slice);
-    for (std::size_t i = from; i < to; ++i) {
-      const auto [part, firstTap] = Covered(slice, (leadIn + i - from) * factor, taps.size());
-      signal.samples[i] = std::transform_reduce(part.data(), part.data() + part.size(),
-                                                taps.data() + firstTap, 0.0f);
-    }
-  });
+/// The samples of `sound` from `from` to `to`; 0 past its end.
+SignalPart ReadSound(const MonoSound& sound, std::size_t from, std::size_t to) {
+  SignalPart part{from, std::vector<float>(to - from)};
+  if (from < sound.length) sound.read(from, part.samples);
+  return part;
+}
 
-  const auto& samples = signal.samples;
-  const double energy = std::transform_reduce(samples.begin(), samples.end(), samples.begin(), 0.0);
-  if (energy > 0) signal.level = static_cast<float>(std::sqrt(energy / samples.size()));
-  return signal;
+std::span<const std::uint8_t> BytesOf(const SignalPart& part) {
+  return {reinterpret_cast<const std::uint8_t*>(part.samples.data()),
+          part.samples.size() * sizeof(float)};
 }
 
 }  // namespace
 
-Signal Signal::From(const MonoSound& sound, AnalysisJob& job, float share) {
-  return Thin(sound, lowestRate, job, share);
+Thinning::Thinning(int factor, std::size_t soundLength)
+    : factor(factor), length(soundLength / factor) {
+  if (factor > 1) taps = LowPass(factor);
 }
 
-Signal Signal::Thinned(double lowest, AnalysisJob& job, float share) const {
-  Signal thinned =
-      Thin(MonoSound::Of(samples, static_cast<int>(std::lround(rate))), lowest, job, share);
+std::pair<std::size_t, std::size_t> Thinning::Needs(std::size_t from, std::size_t to) const {
+  if (factor == 1) return {from, to};
+  return {(from - std::min(from, filterReach)) * factor, (to + filterReach) * factor};
+}
+
+SignalPart Thinning::Thin(const SignalPart& sound, std::size_t from, std::size_t to) const {
+  SignalPart thinned{from, std::vector<float>(to - from)};
+  const std::size_t made = std::min(to, std::max(from, length));
+  if (factor == 1) {
+    std::ranges::copy(sound.Between(from, made), thinned.samples.begin());
+    return thinned;
+  }
+  const std::size_t reach = taps.size() / 2;
+  for (std::size_t i = from; i < made; ++i) {
+    // Near the start the filter reaches back only as far as there is sound.
+    const std::size_t centre = i * factor;
+    const std::size_t before = std::min(centre, reach);
+    const std::span<const float> near = sound.Between(centre - before, centre + reach);
+    thinned.samples[i - from] = std::transform_reduce(near.data(), near.data() + near.size(),
+                                                      taps.data() + reach - before, 0.0f);
+  }
+  return thinned;
+}
+
+Signal::Signal(MonoSound sound, int factor)
+    : rate(static_cast<double>(sound.sampleRate) / factor),
+      sound(std::move(sound)),
+      thinning(factor, this->sound.length) {}
+
+Signal Signal::From(const MonoSound& sound, AnalysisJob& job, float share) {
+  Signal signal(sound, FactorFor(sound.sampleRate, lowestRate));
+  const std::size_t length = signal.Length();
+  std::shared_ptr<const engine::ScratchFile> keep =
+      engine::ScratchFile::Open(static_cast<std::int64_t>(length * sizeof(float)));
+  const std::size_t blocks = signal.PartCount();
+  const auto border = [&](std::size_t block) {
+    return block == blocks ? length : length * block / blocks / levelGroup * levelGroup;
+  };
+  // The level is summed block after block. When the blocks are kept in the file, they are all read
+  // side by side first; else in turns of one for each worker, each turn summed once it is read.
+  const std::size_t turn = keep ? blocks : AnalysisJob::WorkerCount();
+  std::vector<SignalPart> held(keep ? 0 : turn);
+  double energy = 0;
+  for (std::size_t first = 0; first < blocks; first += turn) {
+    const std::size_t count = std::min(turn, blocks - first);
+    job.ForSlices(count, count, share * count / blocks, [&](std::size_t from, std::size_t to) {
+      for (std::size_t block = from; block < to; ++block) {
+        SignalPart part = signal.Read(border(first + block), border(first + block + 1));
+        if (keep) {
+          keep->Write(static_cast<std::int64_t>(part.first * sizeof(float)), BytesOf(part));
+        } else {
+          held[block] = std::move(part);
+        }
+      }
+    });
+    signal.kept = keep;  // From here on it is read from the file.
+    for (std::size_t block = first; block < first + count; ++block) {
+      const SignalPart part =
+          keep ? signal.Read(border(block), border(block + 1)) : std::move(held[block - first]);
+      energy = std::transform_reduce(part.samples.begin(), part.samples.end(), part.samples.begin(),
+                                     energy);
+    }
+  }
+  if (energy > 0) signal.level = static_cast<float>(std::sqrt(energy / length));
+  return signal;
+}
+
+Signal Signal::Thinned(double lowest) const {
+  const int sampleRate = static_cast<int>(std::lround(rate));
+  Signal thinned({sampleRate, Length(), {}}, FactorFor(sampleRate, lowest));
+  thinned.thinnedFrom = std::make_shared<const Signal>(*this);
   thinned.level = level;
   return thinned;
 }
 
+std::size_t Signal::PartCount() const {
+  const auto longest = static_cast<std::size_t>(longestPart * rate);
+  return std::max(AnalysisJob::fewestSlices, (Length() + longest - 1) / longest);
+}
+
+std::pair<std::size_t, std::size_t> Signal::Needs(std::size_t from, std::size_t to) const {
+  return thinning.Needs(from, to);
+}
+
+SignalPart Signal::ThinFrom(const SignalPart& part, std::size_t from, std::size_t to) const {
+  return thinning.Thin(part, from, to);
+}
+
+SignalPart Signal::Read(std::size_t from, std::size_t to) const {
+  if (kept) {
+    SignalPart part{from, std::vector<float>(to - from)};
+    const std::size_t held = std::min(to, std::max(from, Length())) - from;
+    kept->Read(static_cast<std::int64_t>(from * sizeof(float)),
+               {reinterpret_cast<std::uint8_t*>(part.samples.data()), held * sizeof(float)});
+    return part;
+  }
+  const auto [first, last] = Needs(from, to);
+  return ThinFrom(thinnedFrom ? thinnedFrom->Read(first, last) : ReadSound(sound, first, last),
+                  from, to);
+}
+
 Spectrum::Spectrum(const Signal& signal, double seconds)
-    : signal(signal),
+    : rate(signal.rate),
+      length(signal.Length()),
       window(NearestPowerOfTwo(seconds * signal.rate)),
       stretch(window.size()),
       bins(window.size() + 2),
@@ -102,10 +182,17 @@ Spectrum::Spectrum(const Signal& signal, double seconds)
   for (std::size_t i = 0; i < window.size(); ++i) window[i] = scale * Hann(i / size);
 }
 
-std::span<const float> Spectrum::At(std::size_t centre) {
-  const auto [part, first] = Covered(signal.samples, centre, window.size());
-  if (part.size() < window.size()) std::ranges::fill(stretch, 0.0f);
-  std::transform(part.data(), part.data() + part.size(), window.data() + first,
+std::pair<std::size_t, std::size_t> Spectrum::Covered(std::size_t centre) const {
+  const std::size_t before = std::min(centre, window.size() / 2);
+  return {std::min(centre - before, length), std::min(centre + window.size() / 2, length)};
+}
+
+std::span<const float> Spectrum::At(const SignalPart& part, std::size_t centre) {
+  const auto [from, to] = Covered(centre);
+  const std::span<const float> covered = part.Between(from, to);
+  const std::size_t first = window.size() / 2 - std::min(centre, window.size() / 2);
+  if (covered.size() < window.size()) std::ranges::fill(stretch, 0.0f);
+  std::transform(covered.data(), covered.data() + covered.size(), window.data() + first,
                  stretch.data() + first, std::multiplies{});
 
   kiss_fftr(fft.get(), stretch.data(), reinterpret_cast<kiss_fft_cpx*>(bins.data()));
