@@ -29,8 +29,6 @@ void AddQuad(DrawList& list, const Rect& place, Color color, const TexturePtr& t
   list.Add(quad, texture, Mat4(1), 1, clip, additive);
 }
 
-bool Same(const PixelArea& a, const PixelArea& b) { return a.min == b.min && a.max == b.max; }
-
 // The plan of one list, with a picture whose rows below 4 and from 28 up of 32 fade.
 class CoverPlanTest : public testing::Test {
  protected:
@@ -87,7 +85,7 @@ TEST_F(CoverPlanTest, AnOpaqueCardCoversWhatIsDrawnBeforeItWhereItPaintsEveryPix
     }
     ASSERT_EQ(covers.size(), 1u);
     EXPECT_EQ(covers[0].vertex, 6) << "it hides what comes before its first triangle";
-    EXPECT_TRUE(Same(covers[0].area, at.covered));
+    EXPECT_TRUE(AreSame(covers[0].area, at.covered));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[1].all) << "what comes after the last cover is seen whole";
     EXPECT_FALSE(shown[0].all);
@@ -110,7 +108,7 @@ TEST_F(CoverPlanTest, TheOpaqueBandsOfARoundedCardsEdgesJoinItsMiddle) {
   const auto& covers = Plan();
   ASSERT_EQ(covers.size(), 1u);
   EXPECT_EQ(covers[0].vertex, 0) << "it starts with its first slice";
-  EXPECT_TRUE(Same(covers[0].area, {{10, 14}, {90, 46}}))
+  EXPECT_TRUE(AreSame(covers[0].area, {{10, 14}, {90, 46}}))
       << covers[0].area.min.y << " to " << covers[0].area.max.y;
 
   // Bands that do not meet the middle are covers of their own, and a faded picture that repeats
@@ -119,8 +117,8 @@ TEST_F(CoverPlanTest, TheOpaqueBandsOfARoundedCardsEdgesJoinItsMiddle) {
   AddQuad(list, {{10, 0}, {80, edge}}, Color::white, faded, {{0, 0}, {1, 0.25f}});
   AddQuad(list, {{10, 18}, {80, 24}}, Color::white, faded, {{0, 0.25f}, {1, 0.5f}});
   ASSERT_EQ(Plan().size(), 2u);
-  EXPECT_TRUE(Same(covers[0].area, {{10, 4}, {90, 8}}));
-  EXPECT_TRUE(Same(covers[1].area, {{10, 18}, {90, 42}}));
+  EXPECT_TRUE(AreSame(covers[0].area, {{10, 4}, {90, 8}}));
+  EXPECT_TRUE(AreSame(covers[1].area, {{10, 18}, {90, 42}}));
   faded->repeats = true;
   list.Clear();
   AddQuad(list, {{10, 10}, {80, 30}}, Color::white, faded, {{0, 0}, {1, 0.5f}});
@@ -141,7 +139,7 @@ TEST_F(CoverPlanTest, TwoDimmersFoldIntoOneAroundWhatIsSeenBetweenThem) {
   EXPECT_FLOAT_EQ(fold->color.a, 0.75f);
   // Around the card, a pixel or two wider.
   const PixelArea card{Pixels(40), Pixels(50)};
-  EXPECT_TRUE(Same(Overlap(fold->between, card), card));
+  EXPECT_TRUE(AreSame(Overlap(fold->between, card), card));
   EXPECT_LE(AreaOf(fold->between), 14 * 14);
 
   // It is worth it only while most of the screen is left to dim once.
@@ -196,7 +194,7 @@ TEST_F(UiPicturePlanTest, WhatMovesIsDrawnBetweenAPictureUnderItAndOneOverIt) {
   EXPECT_EQ(FramesUntilDrawn(), 3) << "new UI, and then a frame to see that it stands still";
   EXPECT_THAT(Parts(), testing::Each(Part::Under));
   EXPECT_TRUE(plan.Under().kept);
-  EXPECT_TRUE(Same(plan.Under().around, screen));
+  EXPECT_TRUE(AreSame(plan.Under().around, screen));
   EXPECT_FALSE(plan.Over().kept);
   EXPECT_EQ(FramesUntilDrawn(), 0) << "it stands still";
 
