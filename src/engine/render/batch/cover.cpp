@@ -81,6 +81,16 @@ PixelArea PaintedPixels(const Rect& rect, const PixelMapping& mapping) {
   return Overlap(painted, mapping.viewport);
 }
 
+Rect UvBounds(std::span<const FlatVertex> triangles) {
+  Vec2 low(INFINITY);
+  Vec2 high(-INFINITY);
+  for (const FlatVertex& vertex : triangles) {
+    low = glm::min(low, vertex.uv);
+    high = glm::max(high, vertex.uv);
+  }
+  return {low, high - low};
+}
+
 PixelArea Overlap(const PixelArea& a, const PixelArea& b) {
   const PixelArea both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
   return both.IsEmpty() ? PixelArea{} : both;
@@ -89,6 +99,16 @@ PixelArea Overlap(const PixelArea& a, const PixelArea& b) {
 long long AreaOf(const PixelArea& area) {
   return area.IsEmpty() ? 0 : 1LL * area.Size().x * area.Size().y;
 }
+
+PixelArea Around(std::span<const PixelArea> areas) {
+  PixelArea around = areas.front();
+  for (const PixelArea& area : areas) {
+    around = {glm::min(around.min, area.min), glm::max(around.max, area.max)};
+  }
+  return around;
+}
+
+bool AreSame(const PixelArea& a, const PixelArea& b) { return a.min == b.min && a.max == b.max; }
 
 void Subtract(std::vector<PixelArea>& areas, const PixelArea& hole) {
   std::vector<PixelArea> left;

@@ -35,8 +35,14 @@ Rect UprightRectangle(std::span<const FlatVertex, 6> triangles);
 /// picture of it surely paints.
 PixelArea PaintedPixels(const Rect& rect, const PixelMapping& mapping);
 
+/// The bounds of the triangles' texture coordinates.
+Rect UvBounds(std::span<const FlatVertex> triangles);
+
 PixelArea Overlap(const PixelArea& a, const PixelArea& b);
 long long AreaOf(const PixelArea& area);
+/// The pixels around all of `areas`, of which there is one at least.
+PixelArea Around(std::span<const PixelArea> areas);
+bool AreSame(const PixelArea& a, const PixelArea& b);
 
 /// Cuts `hole` out of `areas`, which stay apart from one another.
 void Subtract(std::vector<PixelArea>& areas, const PixelArea& hole);

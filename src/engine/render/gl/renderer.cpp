@@ -3,16 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 #include <span>
 
 #include "engine/app/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/projection.h"
 
 namespace nutmeg::engine {
 namespace {
@@ -26,29 +23,14 @@ constexpr float smallestResolutionScale = 0.1f;
 constexpr float largestSoftwareScale = 0.7f;
 /// By `ShadowResolution`.
 constexpr int shadowMapSides[] = {512, 1024, 1536, 2048};
-/// Smaller opaque parts of the UI are not worth drawing what lies under them in pieces.
-constexpr float leastCoverShare = 0.015f;
-/// Smaller quads are not searched for an opaque part to join with others.
-constexpr float leastPartShare = 0.003f;
-/// How near in the list, in vertices, the parts of one cover are: the nine slices of a picture.
-constexpr int joinReach = 9 * 6;
-/// Sides this near, as a share of how far they lie from the origin, meet.
-constexpr float joinDoubt = 1e-5f;
-/// What is left to be seen under the UI is drawn in at most this many pieces; a world with more
-/// vertices than `mostVerticesInPieces` in one around them all, since each piece takes its
-/// vertices through the device again.
-constexpr std::size_t mostPieces = 16;
+/// A world with more vertices than this is drawn in one piece around all that the UI leaves to be
+/// seen, since each piece takes its vertices through the device again.
 constexpr std::size_t mostVerticesInPieces = 2000;
 /// Triangles smaller than this, in UI units squared, are not worth asking whether they show.
 constexpr float leastTriangleToAsk = 1000;
 /// A picture is sampled from a halving only where it is drawn at less than half its size; at half,
 /// it is not, and rounding should not make it seem so.
 constexpr float mostTexelsAPixelUnhalved = 2.002f;
-/// A triangle of the UI counts as moving for this many frames after it last changed.
-constexpr int movingFrames = 30;
-/// How far, in pixels, what moves may stray from where it was when the UI's pictures were drawn
-/// before they have to be drawn again.
-constexpr int strayPixels = 8;
 
 RenderTarget& Ensure(std::optional<RenderTarget>& target, Pixels size, int samples) {
   if (!target || !target->Matches(size, samples)) target.emplace(size, samples);
@@ -90,36 +72,10 @@ bool NeedsNoHalving(std::span<const FlatVertex> triangle, const PixelMapping& ma
   return std::max(glm::length(across), glm::length(up)) <= mostTexelsAPixelUnhalved;
 }
 
-Rect UvBounds(std::span<const FlatVertex> triangles) {
-  Vec2 low(INFINITY);
-  Vec2 high(-INFINITY);
-  for (const FlatVertex& vertex : triangles) {
-    low = glm::min(low, vertex.uv);
-    high = glm::max(high, vertex.uv);
-  }
-  return {low, high - low};
-}
-
 bool IsHeavy(const BatchList& list) {
   const auto& batches = list.Batches();
   return list.Stream().vertices.size() > mostVerticesInPieces ||
          std::any_of(batches.begin(), batches.end(), [](const auto& batch) { return batch.mesh; });
-}
-
-// How many pixels a triangle paints.
-double PixelsPainted(std::span<const FlatVertex> triangle, const PixelMapping& mapping) {
-  const Vec2 p = mapping.ToPixels(triangle[0].position);
-  const Vec2 ab = mapping.ToPixels(triangle[1].position) - p;
-  const Vec2 ac = mapping.ToPixels(triangle[2].position) - p;
-  return std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
-}
-
-PixelArea Around(std::span<const PixelArea> areas) {
-  PixelArea around = areas.front();
-  for (const PixelArea& area : areas) {
-    around = {glm::min(around.min, area.min), glm::max(around.max, area.max)};
-  }
-  return around;
 }
 
 /// Whether all of it is flat and blended, such as sprites, which leave depth alone.
@@ -159,35 +115,6 @@ bool IsEdited(const BatchList& list) {
   });
 }
 
-/// One quad of one colour, neither clear nor opaque, that paints every pixel of the screen.
-bool IsDimmer(std::span<const FlatVertex> quad, const std::optional<Rect>& clip,
-              const PixelMapping& mapping) {
-  const Rect rect = UprightRectangle(std::span<const FlatVertex, 6>(quad.data(), 6));
-  if (!HasArea(rect)) return false;
-  const Color color = quad[0].color;
-  if (!(color.a > 0 && color.a < 1)) return false;
-  for (const FlatVertex& vertex : quad) {
-    if (vertex.color != color) return false;
-  }
-  const auto whole = [&](const PixelArea& area) {
-    return Overlap(area, mapping.viewport).Size() == mapping.viewport.Size();
-  };
-  return whole(PaintedPixels(rect, mapping)) && (!clip || whole(mapping.Clipped(*clip)));
-}
-
-/// One colour laid over another, as a colour that does what both do: it lets through what both let
-/// through.
-Color Over(Color under, Color over) {
-  const float through = (1 - under.a) * (1 - over.a);
-  const float alpha = 1 - through;
-  const auto channel = [&](float a, float b) {
-    return (b * over.a + a * under.a * (1 - over.a)) / alpha;
-  };
-  return {channel(under.r, over.r), channel(under.g, over.g), channel(under.b, over.b), alpha};
-}
-
-bool AreSame(const PixelArea& a, const PixelArea& b) { return a.min == b.min && a.max == b.max; }
-
 void ClearArea(const PixelArea& area, Color color) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
@@ -201,6 +128,7 @@ Renderer::Renderer() {
   world.coverageOf = [this](const TexturePtr& texture, const Rect& uv) {
     return painter.CoverageOf(texture, uv);
   };
+  coverPlan.coverageOf = world.coverageOf;
 }
 
 Renderer* Renderer::Use() {
@@ -263,7 +191,7 @@ void Renderer::DrawScreen(const Destination& destination, bool hasDepth) {
   ListCanvases(destination);
   const Pixels screen = destination.area.Size();
   const Pixels size = WorldSizeFor(screen);
-  const Shown& underAll = shown.front();
+  const Shown& underAll = coverPlan.ShownUnder().front();
   if (cameras.empty() || (!underAll.all && underAll.areas.empty())) {
     ClearWhole(destination, Color::black);
   } else if (hasDepth && size == screen && SamplesFor(size) == 0) {
@@ -274,265 +202,48 @@ void Renderer::DrawScreen(const Destination& destination, bool hasDepth) {
   DrawUi(destination);
 }
 
-bool Renderer::SameCovers(const std::vector<Cover>& a, const std::vector<Cover>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Cover& x, const Cover& y) {
-    return x.canvas == y.canvas && x.vertex == y.vertex && engine::AreSame(x.area, y.area);
-  });
-}
-
-bool Renderer::SameFold(const std::optional<Fold>& a, const std::optional<Fold>& b) {
-  if (!a || !b) return a.has_value() == b.has_value();
-  const auto same = [](const Fold::Dimmer& x, const Fold::Dimmer& y) {
-    return x.canvas == y.canvas && x.vertex == y.vertex && x.color == y.color;
-  };
-  return same(a->under, b->under) && same(a->over, b->over) && a->color == b->color &&
-         engine::AreSame(a->between, b->between);
-}
-
-// The UI is drawn in three parts. What changed in the last `movingFrames` frames is drawn afresh
-// each frame, with what must lie over it but comes before the last of it. What comes before it
-// in the lists, or lies apart from it, comes from a picture laid over the world under it, and
-// what comes after it and lies over it from another picture over it. Each triangle is drawn after
-// all that it lies over and comes before it in the lists, so the pictures look as if drawn at
-// once, but for a level or two of 255. They are made once the lists, the covers and the folded
-// dimmers have stood still for two frames, each only where it paints more pixels than lie around
-// it, and dropped when any of that changes but for the moving part, or when the moving part comes
-// near what is drawn under it; and made again once some of the moving part has stood still.
+// The UI is drawn at once, or by the parts that `uiPlan` shares it out among: what moves drawn
+// afresh between the picture under it and the picture over it.
 void Renderer::DrawUi(const Destination& destination) {
   const std::size_t count = Canvas::All().size();
   if (smoothing || count == 0) {
-    ui = {};
+    uiPlan = {};
+    uiLayers = {};
     return DrawCanvases(destination);
   }
-  firstTriangles.assign(count + 1, 0);
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto triangles = static_cast<int>(canvasLists[i].Vertices().size() / 3);
-    firstTriangles[i + 1] = firstTriangles[i] + triangles;
+  const std::span<const DrawList> lists(canvasLists.data(), count);
+  if (uiPlan.Plan(lists, canvasMappings, destination.area, coverPlan.Covers(),
+                  coverPlan.FoldedDimmers())) {
+    DrawUiPictures(destination);
   }
-  ++ui.frame;
-  const bool sameBatches = SameUiBatches(count, destination.area);
-  bool keeps = !ui.parts.empty();
-  if (!sameBatches) {
-    // What moves shows from the next frame on.
-    ui.changedAt.assign(static_cast<std::size_t>(firstTriangles.back()), ui.frame - movingFrames);
-    keeps = false;
-  } else if (!NoteUiChanges(count)) {
-    keeps = false;
-  }
-  if (keeps && (!SameCovers(ui.covers, covers) || !SameFold(ui.fold, fold) ||
-                !MovingStaysApart(destination.area))) {
-    keeps = false;
-  }
-  if (keeps && ui.frame - ui.keptAt >= movingFrames && MovingUiTriangles() < ui.movingWhenKept) {
-    keeps = false;
-  }
-  if (!keeps) ui.parts.clear();
-  const bool sameCovers = SameCovers(covers, ui.lastCovers) && SameFold(fold, ui.lastFold);
-  if (!keeps && sameBatches && sameCovers && ui.settled) KeepUi(destination);
-  ui.settled = sameBatches && sameCovers;
-  ui.lastCovers = covers;
-  ui.lastFold = fold;
-  ui.lists.assign(canvasLists.begin(), canvasLists.begin() + static_cast<std::ptrdiff_t>(count));
-  ui.edits.clear();
-  for (const DrawList& list : ui.lists) {
-    for (const DrawList::Batch& batch : list.Batches()) {
-      ui.edits.push_back(batch.texture ? batch.texture->Edits() : 0);
-    }
-  }
-  ui.area = destination.area;
-  if (ui.parts.empty() || (!ui.under.kept && !ui.over.kept)) return DrawCanvases(destination);
-  for (const auto& [part, picture] : {std::pair{UiPart::Under, &ui.under},
-                                      std::pair{UiPart::Moving, static_cast<UiPicture*>(nullptr)},
-                                      std::pair{UiPart::Over, &ui.over}}) {
+  uiPlan.Remember(lists, destination.area);
+  if (!uiPlan.DrawsByParts()) return DrawCanvases(destination);
+  for (const UiPart part : {UiPart::Under, UiPart::Moving, UiPart::Over}) {
+    const UiPicturePlan::Picture* picture = part == UiPart::Under  ? &uiPlan.Under()
+                                            : part == UiPart::Over ? &uiPlan.Over()
+                                                                   : nullptr;
     if (!picture || !picture->kept) {
       DrawCanvases(destination, part);
       continue;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
-    picture->layer->LayOver(picture->around);
+    uiLayers.For(part)->LayOver(picture->around);
     ++*drawCalls;
   }
 }
 
-bool Renderer::SameUiBatches(std::size_t count, const PixelArea& area) const {
-  if (ui.lists.size() != count || !engine::AreSame(ui.area, area)) return false;
-  for (std::size_t i = 0; i < count; ++i) {
-    const DrawList& now = canvasLists[i];
-    const DrawList& before = ui.lists[i];
-    if (now.Vertices().size() != before.Vertices().size()) return false;
-    const bool sameBatches = std::equal(
-        now.Batches().begin(), now.Batches().end(), before.Batches().begin(),
-        before.Batches().end(), [](const DrawList::Batch& x, const DrawList::Batch& y) {
-          return x.texture == y.texture && x.clip == y.clip && x.firstVertex == y.firstVertex &&
-                 x.vertexCount == y.vertexCount && x.additive == y.additive;
-        });
-    if (!sameBatches) return false;
-  }
-  return true;
-}
-
-// A triangle changes with any of its vertices, or with an edit of its texture.
-bool Renderer::NoteUiChanges(std::size_t count) {
-  bool outside = false;
-  const auto changed = [&](int triangle) {
-    ui.changedAt[static_cast<std::size_t>(triangle)] = ui.frame;
-    if (!ui.parts.empty() && ui.parts[static_cast<std::size_t>(triangle)] != UiPart::Moving) {
-      outside = true;
-    }
-  };
-  std::size_t edit = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto now = canvasLists[i].Vertices();
-    const auto before = ui.lists[i].Vertices();
-    const int first = firstTriangles[i];
-    for (const DrawList::Batch& batch : canvasLists[i].Batches()) {
-      if (batch.texture && batch.texture->Edits() != ui.edits[edit]) {
-        for (int v = batch.firstVertex; v + 3 <= batch.firstVertex + batch.vertexCount; v += 3) {
-          changed(first + v / 3);
-        }
-      }
-      ++edit;
-    }
-    for (std::size_t v = 0; v + 3 <= now.size(); v += 3) {
-      if (std::memcmp(&now[v], &before[v], 3 * sizeof(FlatVertex)) != 0) {
-        changed(first + static_cast<int>(v / 3));
-      }
-    }
-  }
-  return !outside;
-}
-
-int Renderer::MovingUiTriangles() const {
-  return static_cast<int>(std::count_if(ui.changedAt.begin(), ui.changedAt.end(),
-                                        [&](int at) { return ui.frame - at < movingFrames; }));
-}
-
-// In the order of the lists: a triangle is moving when it changed lately. One that lies over the
-// moving part or the picture over it is drawn with the moving part when it comes before the
-// last moving triangle, and in the picture over it when after; the others lie in the picture
-// under it. The places of the moving part are taken a little larger, as it may move on.
-void Renderer::KeepUi(const Destination& destination) {
-  const auto all = Canvas::All();
-  const auto moving = [&](int triangle) {
-    return ui.frame - ui.changedAt[static_cast<std::size_t>(triangle)] < movingFrames;
-  };
-  int firstMoving = -1;
-  int lastMoving = -1;
-  int movingCount = 0;
-  for (int t = 0; t < firstTriangles.back(); ++t) {
-    if (!moving(t)) continue;
-    if (firstMoving < 0) firstMoving = t;
-    lastMoving = t;
-    ++movingCount;
-  }
-  ui.parts.assign(static_cast<std::size_t>(firstTriangles.back()), UiPart::Under);
-  ui.underAfterMoving.clear();
-  std::vector<PixelArea> movingAreas;
-  std::vector<PixelArea> overAreas;
-  const auto meets = [](const std::vector<PixelArea>& areas, const PixelArea& box) {
-    return std::any_of(areas.begin(), areas.end(),
-                       [&](const PixelArea& area) { return !Overlap(area, box).IsEmpty(); });
-  };
-  double pixels[2] = {0, 0};
-  PixelArea around[2];
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const PixelMapping mapping{all[i]->Projection(), destination.area};
-    const auto vertices = canvasLists[i].Vertices();
-    for (int v = 0; v + 3 <= static_cast<int>(vertices.size());) {
-      // The two triangles of a folded dimmer go together.
-      const bool dimmer = fold && ((fold->under.canvas == i && fold->under.vertex == v) ||
-                                   (fold->over.canvas == i && fold->over.vertex == v));
-      const int size = dimmer ? 6 : 3;
-      const int t = firstTriangles[i] + v / 3;
-      const auto shape =
-          vertices.subspan(static_cast<std::size_t>(v), static_cast<std::size_t>(size));
-      const PixelArea box = mapping.Touched(shape);
-      const bool moves = moving(t) || (dimmer && moving(t + 1));
-      UiPart part = UiPart::Under;
-      if (moves) {
-        part = UiPart::Moving;
-      } else if (meets(overAreas, box)) {
-        part = UiPart::Over;
-      } else if (meets(movingAreas, box)) {
-        part = t < lastMoving ? UiPart::Moving : UiPart::Over;
-      }
-      for (int k = 0; k < size / 3; ++k) ui.parts[static_cast<std::size_t>(t + k)] = part;
-      if (part == UiPart::Moving && !box.IsEmpty()) {
-        movingAreas.push_back(moves ? PixelArea{box.min - strayPixels, box.max + strayPixels}
-                                    : box);
-      } else if (part == UiPart::Over) {
-        overAreas.push_back(box);
-      } else if (firstMoving >= 0 && t > firstMoving) {
-        ui.underAfterMoving.emplace_back(t, box);
-      }
-      if (part != UiPart::Moving && !box.IsEmpty()) {
-        const int which = part == UiPart::Under ? 0 : 1;
-        for (int k = 0; k < size; k += 3) {
-          pixels[which] += PixelsPainted(shape.subspan(static_cast<std::size_t>(k), 3), mapping);
-        }
-        around[which] = around[which].IsEmpty() ? box : Around(std::array{around[which], box});
-      }
-      v += size;
-    }
-  }
-  ui.keptAt = ui.frame;
-  ui.movingWhenKept = movingCount;
-  ui.covers = covers;
-  ui.fold = fold;
+void Renderer::DrawUiPictures(const Destination& destination) {
   bool drawn = false;
   for (const UiPart part : {UiPart::Under, UiPart::Over}) {
-    const int which = part == UiPart::Under ? 0 : 1;
-    UiPicture& picture = part == UiPart::Under ? ui.under : ui.over;
-    picture.kept =
-        !around[which].IsEmpty() && pixels[which] >= static_cast<double>(AreaOf(around[which]));
+    const UiPicturePlan::Picture& picture = part == UiPart::Under ? uiPlan.Under() : uiPlan.Over();
     if (!picture.kept) continue;
-    if (!picture.layer || picture.layer->Size() != destination.area.max) {
-      picture.layer.emplace(destination.area.max);
-    }
-    picture.layer->Begin();
-    DrawCanvases({picture.layer->Framebuffer(), destination.area}, part);
-    picture.around = around[which];
+    std::optional<UiLayer>& layer = uiLayers.For(part);
+    if (!layer || layer->Size() != destination.area.max) layer.emplace(destination.area.max);
+    layer->Begin();
+    DrawCanvases({layer->Framebuffer(), destination.area}, part);
     drawn = true;
   }
   if (drawn) ++*uiRedraws;
-}
-
-// Each moving triangle, as it lies now, against what lies under it but comes after it; first each
-// run of them together.
-bool Renderer::MovingStaysApart(const PixelArea& screen) const {
-  if (ui.underAfterMoving.empty()) return true;
-  const auto all = Canvas::All();
-  std::vector<std::pair<int, PixelArea>> run;
-  PixelArea aroundRun;
-  const auto meetsUnder = [&](int after, const PixelArea& box) {
-    return std::any_of(ui.underAfterMoving.begin(), ui.underAfterMoving.end(),
-                       [&](const auto& under) {
-                         return under.first > after && !Overlap(under.second, box).IsEmpty();
-                       });
-  };
-  const auto apart = [&] {
-    if (run.empty() || !meetsUnder(run.front().first, aroundRun)) return true;
-    return std::none_of(run.begin(), run.end(), [&](const auto& moving) {
-      return meetsUnder(moving.first, moving.second);
-    });
-  };
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const PixelMapping mapping{all[i]->Projection(), screen};
-    const auto vertices = canvasLists[i].Vertices();
-    for (std::size_t v = 0; v + 3 <= vertices.size(); v += 3) {
-      const int t = firstTriangles[i] + static_cast<int>(v / 3);
-      if (ui.parts[static_cast<std::size_t>(t)] != UiPart::Moving) {
-        if (!apart()) return false;
-        run.clear();
-        continue;
-      }
-      const PixelArea box = mapping.Touched(vertices.subspan(v, 3));
-      if (box.IsEmpty()) continue;
-      aroundRun = run.empty() ? box : Around(std::array{aroundRun, box});
-      run.emplace_back(t, box);
-    }
-  }
-  return apart();
 }
 
 // A camera that clears to its colour hides those before it.
@@ -558,180 +269,15 @@ void Renderer::FindCameras() {
 void Renderer::ListCanvases(const Destination& destination) {
   const auto all = Canvas::All();
   if (canvasLists.size() < all.size()) canvasLists.resize(all.size());
-  covers.clear();
+  canvasMappings.clear();
+  coverPlan.Begin();
   for (std::size_t i = 0; i < all.size(); ++i) {
     canvasLists[i].Clear();
     all[i]->Draw(canvasLists[i]);
-    FindCovers(i, {all[i]->Projection(), destination.area});
+    canvasMappings.push_back({all[i]->Projection(), destination.area});
+    coverPlan.AddCanvas(canvasLists[i], canvasMappings.back());
   }
-  PlanShown(destination.area);
-  FindFold(destination.area);
-}
-
-// Opaque rectangles that meet along a whole side, such as a sliced card's middle and the opaque
-// bands of its edges, hide what lies under them as one.
-void Renderer::FindCovers(std::size_t canvas, const PixelMapping& mapping) {
-  const DrawList& list = canvasLists[canvas];
-  const long long least = std::llround(leastCoverShare * AreaOf(mapping.viewport));
-  const float leastPart = leastPartShare * static_cast<float>(AreaOf(mapping.viewport));
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.additive) continue;
-    const PixelArea allowed = batch.clip ? mapping.Clipped(*batch.clip) : mapping.viewport;
-    const int end = batch.firstVertex + batch.vertexCount;
-    opaqueParts.clear();
-    for (int vertex = batch.firstVertex; vertex + 6 <= end;) {
-      const std::span<const FlatVertex, 6> quad(list.Vertices().data() + vertex, 6);
-      const Rect rect = UprightRectangle(quad);
-      const std::optional<Rect> part =
-          HasArea(rect) ? OpaquePart(quad, rect, batch.texture, mapping, leastPart) : std::nullopt;
-      if (!part) {
-        vertex += 3;
-        continue;
-      }
-      opaqueParts.push_back({vertex, vertex, *part});
-      vertex += 6;
-    }
-    JoinOpaqueParts();
-    for (const OpaqueRun& part : opaqueParts) {
-      const PixelArea area = Overlap(PaintedPixels(part.rect, mapping), allowed);
-      if (AreaOf(area) >= least) covers.push_back({canvas, part.first, area});
-    }
-  }
-  // A joined cover starts where its first part does, so they may have come out of order.
-  std::sort(covers.begin(), covers.end(), [](const Cover& a, const Cover& b) {
-    return std::pair(a.canvas, a.vertex) < std::pair(b.canvas, b.vertex);
-  });
-}
-
-// The opaque part of a quad of full opacity: all of it when its picture is opaque there, or else
-// what is left once the rows or columns along one side, where a card's rounded edge fades out,
-// are taken off.
-std::optional<Rect> Renderer::OpaquePart(std::span<const FlatVertex, 6> quad, const Rect& rect,
-                                         const TexturePtr& texture, const PixelMapping& mapping,
-                                         float leastPixels) {
-  for (const FlatVertex& vertex : quad) {
-    if (!(vertex.color.a >= 1)) return std::nullopt;
-  }
-  if (!texture) return rect;
-  const Rect uv = UvBounds(quad);
-  const Coverage whole = painter.CoverageOf(texture, uv);
-  if (whole == Coverage::Opaque) return rect;
-  if (whole == Coverage::Clear || texture->repeats) return std::nullopt;
-  // Off the screen too, since it may join others there.
-  const Vec2 extent = mapping.ToPixels(Vec3(rect.Max(), 0)) - mapping.ToPixels(Vec3(rect.Min(), 0));
-  if (std::abs(extent.x * extent.y) < leastPixels) return std::nullopt;
-
-  // Upright quads whose picture is upright too: u goes with x alone, and v with y.
-  const auto uAt = [&](float x) { return x == rect.Min().x ? 0 : 1; };
-  const auto vAt = [&](float y) { return y == rect.Min().y ? 0 : 1; };
-  // The u at the low and the high x, and the v at the low and the high y.
-  float sides[2][2] = {};
-  bool seen[2][2] = {};
-  for (const FlatVertex& vertex : quad) {
-    const int atX = uAt(vertex.position.x);
-    const int atY = vAt(vertex.position.y);
-    for (auto [axis, at, value] :
-         {std::tuple(0, atX, vertex.uv.x), std::tuple(1, atY, vertex.uv.y)}) {
-      if (seen[axis][at] && sides[axis][at] != value) return std::nullopt;
-      seen[axis][at] = true;
-      sides[axis][at] = value;
-    }
-  }
-  const Vec2 texels(texture->Size());
-  std::optional<Rect> best;
-  float bestArea = 0;
-  for (int axis = 0; axis < 2; ++axis) {
-    const float span = sides[axis][1] - sides[axis][0];
-    const int count = static_cast<int>(std::lround(std::abs(span) * texels[axis]));
-    if (count < 2) continue;
-    for (int from = 0; from < 2; ++from) {
-      // The share of the quad left once `cut` texels are taken off its low or high side, and the
-      // part of the picture that is left.
-      const auto shrunk = [&](int cut) {
-        const float kept = 1 - static_cast<float>(cut) / static_cast<float>(count);
-        Rect part = uv;
-        const float low = from == 0 ? sides[axis][0] + span * (1 - kept) : sides[axis][0];
-        const float high = from == 0 ? sides[axis][1] : sides[axis][1] - span * (1 - kept);
-        part.position[axis] = std::min(low, high);
-        part.size[axis] = std::abs(high - low);
-        return std::pair(kept, part);
-      };
-      // Taking more off leaves less, which is opaque whenever more was: so the least cut is found
-      // by halving.
-      int notEnough = 0;
-      int enough = count;
-      while (enough - notEnough > 1) {
-        const int cut = (notEnough + enough) / 2;
-        (painter.CoverageOf(texture, shrunk(cut).second) == Coverage::Opaque ? enough : notEnough) =
-            cut;
-      }
-      if (enough >= count) continue;
-      const float kept = shrunk(enough).first;
-      const float area = kept * rect.size.x * rect.size.y;
-      if (area <= bestArea) continue;
-      Rect part = rect;
-      part.size[axis] *= kept;
-      if (from == 0) part.position[axis] = rect.Max()[axis] - part.size[axis];
-      best = part;
-      bestArea = area;
-    }
-  }
-  return best;
-}
-
-// Of two parts of a batch that meet along a whole side, the pair that makes the largest rectangle
-// becomes one, over and over. Only near neighbours in the list are tried: the slices of one picture
-// are drawn one after another.
-void Renderer::JoinOpaqueParts() {
-  const auto meet = [](const Rect& a, const Rect& b, int axis) {
-    const int other = 1 - axis;
-    const float doubt =
-        joinDoubt * std::max({1.f, std::abs(a.Max()[axis]), std::abs(b.Max()[axis])});
-    const bool sameSpan = std::abs(a.Min()[other] - b.Min()[other]) <= doubt &&
-                          std::abs(a.Max()[other] - b.Max()[other]) <= doubt;
-    const bool touch = std::abs(a.Max()[axis] - b.Min()[axis]) <= doubt ||
-                       std::abs(b.Max()[axis] - a.Min()[axis]) <= doubt;
-    return sameSpan && touch;
-  };
-  for (;;) {
-    std::size_t bestA = 0, bestB = 0;
-    float bestArea = 0;
-    for (std::size_t a = 0; a < opaqueParts.size(); ++a) {
-      for (std::size_t b = a + 1; b < opaqueParts.size(); ++b) {
-        if (opaqueParts[b].first - opaqueParts[a].last > joinReach) break;
-        const Rect& one = opaqueParts[a].rect;
-        const Rect& two = opaqueParts[b].rect;
-        if (!meet(one, two, 0) && !meet(one, two, 1)) continue;
-        const Vec2 low = glm::min(one.Min(), two.Min());
-        const Vec2 size = glm::max(one.Max(), two.Max()) - low;
-        if (size.x * size.y > bestArea) {
-          bestArea = size.x * size.y;
-          bestA = a;
-          bestB = b;
-        }
-      }
-    }
-    if (bestArea == 0) return;
-    OpaqueRun& one = opaqueParts[bestA];
-    const OpaqueRun& two = opaqueParts[bestB];
-    const Vec2 low = glm::min(one.rect.Min(), two.rect.Min());
-    one = {std::min(one.first, two.first),
-           std::max(one.last, two.last),
-           {low, glm::max(one.rect.Max(), two.rect.Max()) - low}};
-    opaqueParts.erase(opaqueParts.begin() + static_cast<std::ptrdiff_t>(bestB));
-  }
-}
-
-// From the last cover back, each takes its pixels from what those before it leave to be seen.
-void Renderer::PlanShown(const PixelArea& screen) {
-  shown.assign(covers.size() + 1, {});
-  Shown left;
-  for (std::size_t k = covers.size(); k-- > 0;) {
-    std::vector<PixelArea> rest = left.all ? std::vector{screen} : left.areas;
-    Subtract(rest, covers[k].area);
-    if (rest.size() <= mostPieces) left = {false, std::move(rest)};
-    shown[k] = left;
-  }
+  coverPlan.Finish(std::span(canvasLists.data(), all.size()), destination.area);
 }
 
 void Renderer::DrawCameras(const Destination& destination, const Shown* shown, bool keepsStill,
@@ -749,7 +295,7 @@ void Renderer::DrawCamerasOffScreen(Pixels size, const Destination& destination)
   const int samples = SamplesFor(size);
   Shown moved;
   const bool onePixelEach = samples == 0 && size == destination.area.Size();
-  if (const Shown& underAll = shown.front(); !underAll.all && onePixelEach) {
+  if (const Shown& underAll = coverPlan.ShownUnder().front(); !underAll.all && onePixelEach) {
     moved.all = false;
     for (const PixelArea& area : underAll.areas) {
       moved.areas.push_back({area.min - destination.area.min, area.max - destination.area.min});
@@ -805,6 +351,7 @@ void Renderer::DrawCamera(const Camera& camera, Stage& stage) {
 // What the UI covers is made the nearest there can be, so that the world behind fails its depth
 // test there, and the device does not work out its colour. A cover lies over all the world.
 void Renderer::HideUnderCovers(Pixels at) {
+  const auto& covers = coverPlan.Covers();
   if (covers.empty()) return;
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -885,61 +432,6 @@ void Renderer::CopyStill(const Stage& stage) {
   glBindFramebuffer(GL_FRAMEBUFFER, stage.destination.framebuffer);
 }
 
-// Dimmers are plain quads of one colour, not quite opaque, over the whole screen. Two of them, such
-// as a message box's over the pause card's, look as one that lets through what both let through,
-// wherever nothing between them is seen; there the one under takes the colour of both, and the one
-// over is left out. Where something between them is seen, both are drawn as they are.
-void Renderer::FindFold(const PixelArea& screen) {
-  fold.reset();
-  const auto all = Canvas::All();
-  std::optional<Fold::Dimmer> under;
-  PixelArea between;
-  const auto add = [&](const PixelArea& area) {
-    between = between.IsEmpty()
-                  ? area
-                  : PixelArea{glm::min(between.min, area.min), glm::max(between.max, area.max)};
-  };
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const DrawList& list = canvasLists[i];
-    const PixelMapping mapping{all[i]->Projection(), screen};
-    const auto vertices = list.Vertices();
-    for (const DrawList::Batch& batch : list.Batches()) {
-      const int end = batch.firstVertex + batch.vertexCount;
-      for (int vertex = batch.firstVertex; vertex + 3 <= end; vertex += 3) {
-        // What the covers passed since the dimmer under hide of it, the one over still dims.
-        while (next < covers.size() &&
-               std::pair(covers[next].canvas, covers[next].vertex) <= std::pair(i, vertex)) {
-          if (under) add(covers[next].area);
-          ++next;
-        }
-        const Shown& seen = shown[next];
-        if (!batch.texture && !batch.additive && vertex + 6 <= end &&
-            IsDimmer(vertices.subspan(vertex, 6), batch.clip, mapping)) {
-          const Color color = vertices[vertex].color;
-          // It is worth it only while most of the screen is left to dim once.
-          if (under && 2 * AreaOf(Overlap(between, screen)) < AreaOf(screen)) {
-            fold = Fold{
-                *under, {i, vertex, color}, Over(under->color, color), Overlap(between, screen)};
-            return;
-          }
-          under = Fold::Dimmer{i, vertex, color};
-          between = {};
-          vertex += 3;
-          continue;
-        }
-        if (!under) continue;
-        const PixelArea touched = mapping.Touched(vertices.subspan(vertex, 3));
-        const bool isSeen = seen.all || std::any_of(seen.areas.begin(), seen.areas.end(),
-                                                    [&](const PixelArea& area) {
-                                                      return !Overlap(touched, area).IsEmpty();
-                                                    });
-        if (isSeen) add(touched);
-      }
-    }
-  }
-}
-
 // A dimmer's colour over some of the screen, as two triangles of the same kind as its own.
 void Renderer::AddDimmer(const Surface& surface, std::span<const FlatVertex> dimmer,
                          const PixelMapping& mapping, const PixelArea& area, Color color) {
@@ -964,6 +456,8 @@ void Renderer::DrawCanvases(const Destination& destination, std::optional<UiPart
   glDisable(GL_DEPTH_TEST);
   partDrawn = part;
   const auto all = Canvas::All();
+  const auto& covers = coverPlan.Covers();
+  const auto& shown = coverPlan.ShownUnder();
   std::size_t next = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
     const DrawList& list = canvasLists[i];
@@ -994,9 +488,10 @@ void Renderer::AddShown(std::size_t canvas, int first, int end, const PixelMappi
                         const std::optional<PixelArea>& area) {
   const DrawList& list = canvasLists[canvas];
   const auto vertices = list.Vertices();
-  const auto isAt = [&](const std::optional<Fold>& fold, bool over, int vertex) {
+  const std::optional<CoverPlan::Fold>& fold = coverPlan.FoldedDimmers();
+  const auto isAt = [&](bool over, int vertex) {
     if (!fold) return false;
-    const Fold::Dimmer& dimmer = over ? fold->over : fold->under;
+    const CoverPlan::Fold::Dimmer& dimmer = over ? fold->over : fold->under;
     return dimmer.canvas == canvas && dimmer.vertex == vertex;
   };
   for (const DrawList::Batch& batch : list.Batches()) {
@@ -1016,15 +511,14 @@ void Renderer::AddShown(std::size_t canvas, int first, int end, const PixelMappi
       if (upTo > kept) batches.Add(surface, vertices.subspan(kept, upTo - kept));
     };
     for (int vertex = from; vertex < to; vertex += 3) {
-      if (partDrawn &&
-          ui.parts[static_cast<std::size_t>(firstTriangles[canvas] + vertex / 3)] != *partDrawn) {
+      if (partDrawn && uiPlan.PartOf(canvas, vertex) != *partDrawn) {
         keep(vertex);
         kept = vertex + 3;
         continue;
       }
       // Folded dimmers: the one under in the colour of both, but for where something between them
       // is seen, and the one over only there.
-      if (const bool over = isAt(fold, true, vertex); over || isAt(fold, false, vertex)) {
+      if (const bool over = isAt(true, vertex); over || isAt(false, vertex)) {
         keep(vertex);
         kept = vertex + 6;
         const auto dimmer = vertices.subspan(vertex, 6);

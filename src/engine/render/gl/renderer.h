@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/app/app.h"
 #include "engine/base/class_wide.h"
-#include "engine/render/batch/cover.h"
+#include "engine/render/batch/cover_plan.h"
+#include "engine/render/batch/ui_picture_plan.h"
 #include "engine/render/batch/world_batcher.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/render_target.h"
@@ -35,73 +35,15 @@ class Renderer final : public System {
   static inline ClassWide<int> shadowRedraws{0};
 
  private:
-  /// What the UI leaves to be seen of what lies under some part of it.
-  struct Shown {
-    bool all = true;
-    /// When not all: the pixels, apart from one another.
-    std::vector<PixelArea> areas;
-  };
-  /// Part of the UI that hides all that is drawn before it: where its triangles start in the list
-  /// of that canvas, and the pixels that it paints over.
-  struct Cover {
-    std::size_t canvas;
-    int vertex;
-    PixelArea area;
-  };
-  /// Two dimmers drawn as one: the one under in the colour of both, and the one over not at all.
-  struct Fold {
-    struct Dimmer {
-      std::size_t canvas;
-      int vertex;
-      Color color;
-    };
-    Dimmer under;
-    Dimmer over;
-    Color color;
-    /// Around all that is seen between them, where both are drawn as they are.
-    PixelArea between;
-  };
-  /// An opaque rectangle of a batch, and the first and last quads that paint it.
-  struct OpaqueRun {
-    int first;
-    int last;
-    Rect rect;
-  };
-  /// Where a triangle of the UI is drawn: in the picture under what changes, with what changes
-  /// (drawn afresh each frame), or in the picture over it.
-  enum class UiPart : std::uint8_t { Under, Moving, Over };
-  /// A picture of some of the UI, and the pixels around all that it holds; drawn afresh when it
-  /// would cost more to lay over than to draw.
-  struct UiPicture {
-    std::optional<UiLayer> layer;
-    PixelArea around;
-    bool kept = false;
-  };
-  /// The canvases as last listed, and when each of their triangles last changed. Once they have
-  /// stood still for a frame, the triangles that changed lately are drawn afresh each frame, and
-  /// the others come from two pictures, one under them and one over them.
-  struct StillUi {
-    std::vector<DrawList> lists;
-    /// How often each batch's texture had been edited.
-    std::vector<int> edits;
-    PixelArea area;
-    int frame = 0;
-    /// For each triangle of the canvases, in the order they are drawn.
-    std::vector<int> changedAt;
-    /// Whether the lists, the covers and the fold were as in the frame before.
-    bool settled = false;
-    std::vector<Cover> lastCovers;
-    std::optional<Fold> lastFold;
-    /// Once there are pictures: each triangle's part, and what they were drawn with.
-    std::vector<UiPart> parts;
-    int keptAt = 0;
-    int movingWhenKept = 0;
-    std::vector<Cover> covers;
-    std::optional<Fold> fold;
-    /// The triangles under what changes that lie after a changing one, and their pixels.
-    std::vector<std::pair<int, PixelArea>> underAfterMoving;
-    UiPicture under;
-    UiPicture over;
+  using Shown = CoverPlan::Shown;
+  using Cover = CoverPlan::Cover;
+  using UiPart = UiPicturePlan::Part;
+  /// The device's side of the UI's two pictures, which `uiPlan` plans.
+  struct UiLayers {
+    std::optional<UiLayer> under;
+    std::optional<UiLayer> over;
+
+    std::optional<UiLayer>& For(UiPart part) { return part == UiPart::Under ? under : over; }
   };
   /// What the shadow map was last drawn from.
   struct ShadowCasters {
@@ -139,14 +81,6 @@ class Renderer final : public System {
   void DrawScreen(const Destination& destination, bool hasDepth);
   void FindCameras();
   void ListCanvases(const Destination& destination);
-  void FindCovers(std::size_t canvas, const PixelMapping& mapping);
-  /// The part of an upright quad that surely paints opaque pixels, in world x and y.
-  std::optional<Rect> OpaquePart(std::span<const FlatVertex, 6> quad, const Rect& rect,
-                                 const TexturePtr& texture, const PixelMapping& mapping,
-                                 float leastPixels);
-  void JoinOpaqueParts();
-  void PlanShown(const PixelArea& screen);
-  void FindFold(const PixelArea& screen);
   void AddDimmer(const Surface& surface, std::span<const FlatVertex> dimmer,
                  const PixelMapping& mapping, const PixelArea& area, Color color);
   void DrawCameras(const Destination& destination, const Shown* shown, bool keepsStill,
@@ -160,18 +94,8 @@ class Renderer final : public System {
   /// Copies the still layers' picture to what `stage` leaves to be seen.
   void CopyStill(const Stage& stage);
   void DrawUi(const Destination& destination);
-  /// Whether the canvases list as many triangles as in the last frame, in the same batches.
-  bool SameUiBatches(std::size_t count, const PixelArea& area) const;
-  /// Notes which triangles changed since the last frame; false when one outside the moving part
-  /// did.
-  bool NoteUiChanges(std::size_t count);
-  int MovingUiTriangles() const;
-  /// Shares the triangles out among the parts, and draws the pictures.
-  void KeepUi(const Destination& destination);
-  /// Whether the moving part still lies apart from what is under it but drawn after it.
-  bool MovingStaysApart(const PixelArea& screen) const;
-  static bool SameCovers(const std::vector<Cover>& a, const std::vector<Cover>& b);
-  static bool SameFold(const std::optional<Fold>& a, const std::optional<Fold>& b);
+  /// Draws the pictures of the UI that the plan keeps.
+  void DrawUiPictures(const Destination& destination);
   /// Draws the canvases' triangles; only those of `part`, when it is given.
   void DrawCanvases(const Destination& destination, std::optional<UiPart> part = std::nullopt);
   /// Adds the triangles of that canvas's list from vertex `first` to `end` that show something, and
@@ -194,23 +118,19 @@ class Renderer final : public System {
   BatchList batches;
   BatchList stillBatches;
   StillLayers still;
-  /// One for each canvas, in the order they are drawn.
+  /// One for each canvas, in the order they are drawn, and where each lands in the picture.
   std::vector<DrawList> canvasLists;
-  std::vector<Cover> covers;
-  std::vector<OpaqueRun> opaqueParts;
-  std::optional<Fold> fold;
-  /// For each cover, what it and those after it leave to be seen of all that is drawn before it;
-  /// the last for what comes after every cover.
-  std::vector<Shown> shown;
+  std::vector<PixelMapping> canvasMappings;
+  CoverPlan coverPlan;
   std::vector<const Camera*> cameras;
   std::optional<RenderTarget> sampledWorld;
   std::optional<RenderTarget> plainWorld;
   std::optional<ShadowMap> shadowMap;
   ShadowCasters shadowCasters;
-  StillUi ui;
-  /// While the UI is drawn by parts: the part, and where each canvas's triangles start among all.
+  UiPicturePlan uiPlan;
+  UiLayers uiLayers;
+  /// While the UI is drawn by parts: the part.
   std::optional<UiPart> partDrawn;
-  std::vector<int> firstTriangles;
 };
 
 }  // namespace nutmeg::engine
