@@ -7,11 +7,13 @@
 #include "driver/song_chooser.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/io/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "music/chart/midi_helper.h"
 #include "music/notes.h"
+#include "music/players/music_manager.h"
 #include "play/play_test.h"
 #include "screens/songs/popup_stage.h"
 #include "screens/songs/stage_ui.h"
@@ -168,6 +170,22 @@ TEST_F(OwnSongs, AStageListEntryOfTheSameIdLeavesTheSongItsRecordAndItsFiles) {
   EXPECT_EQ(Status().stage, "guest");
   EXPECT_EQ(music::TimesOf(music::MidiHelper::NoteDatas()), chart);
   EXPECT_EQ(server.RequestCount("/guest.mp3") + server.RequestCount("/guest.mid"), 0);
+}
+
+TEST_F(OwnSongs, ADownloadLeftByASongOfTheSameIdIsNotTakenForThePlayersRecording) {
+  LaunchToMenu();
+  // What a stage of the list called "guest" left in the cache, once the list no longer has it.
+  const fs::path tracks = fs::path(Device::Paths().assets) / "tracks";
+  fs::copy_file(tracks / "can_can.mp3", PathOf("guest.mp3"));
+  Pick(MusicFile("guest.mp3", "korobeiniki"));
+  UntilAdded("guest");
+  Until(GameState::Ready, 30);
+  EXPECT_FALSE(fs::exists(PathOf("guest.mp3")));
+  const AudioClipPtr played = music::MusicManager::AudioClip();
+  ASSERT_TRUE(played);
+  // The two recordings differ in length by far more than a frame of samples.
+  const float korobeiniki = AudioClip::FromFile(tracks / "korobeiniki.mp3")->Length();
+  EXPECT_NEAR(played->Length(), korobeiniki, 0.05f);
 }
 
 TEST_F(OwnSongs, ABadFileIsRefusedWithItsMessageAndChangesNothing) {

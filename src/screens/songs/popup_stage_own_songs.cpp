@@ -161,6 +161,9 @@ void PopupStage::PickCompleted(const std::string& urlMp3) {
         "Song is exit", FileUtils::GetNameByPath(url) + " is exit! Please choose another song!",
         "Ok", {}, "Cancel", {}, true);
   }
+  // What a download of a song of this id left, once the list no longer has it, would be loaded in
+  // place of the player's recording: a song's file is read from the cache first.
+  Files::RemoveInDataFolder(data::FileExtend::FileNameToPath(id + ".mp3"));
   fillingSlot = slot;
   StartRoutine(AddOwnSong(url));
 }
